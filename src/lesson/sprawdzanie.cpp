@@ -1,0 +1,46 @@
+#include "sprawdzanie.h"
+
+namespace {
+
+QString pokazZnak(QStringView tekst, qsizetype indeks)
+{
+    if (indeks < 0 || indeks >= tekst.size())
+        return QString();
+    const QChar c = tekst.at(indeks);
+    return c == u' ' ? QStringLiteral("_") : QString(c);
+}
+
+} // namespace
+
+Werdykt ocenWpis(QStringView t, QStringView e)
+{
+    const qsizetype gdzie = e.indexOf(t);
+    const bool pierwszyZgodny = !t.isEmpty() && !e.isEmpty() && t.front() == e.front();
+    if (gdzie >= 0 && pierwszyZgodny)
+        return Werdykt::Dobrze;
+    return gdzie == 0 ? Werdykt::BladPusty : Werdykt::Blad;
+}
+
+QStringView bezSpacji(QStringView tekst)
+{
+    qsizetype b = 0;
+    qsizetype e = tekst.size();
+    while (b < e && tekst.at(b) == u' ')
+        ++b;
+    while (e > b && tekst.at(e - 1) == u' ')
+        --e;
+    return tekst.mid(b, e - b);
+}
+
+bool koniecCwiczenia(QStringView wpisany, QStringView oczekiwany, int dlugoscWpisu, int ileZnakow)
+{
+    return bezSpacji(wpisany) == oczekiwany || dlugoscWpisu == ileZnakow + 1;
+}
+
+OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, QChar znak)
+{
+    OcenaKlawisza ocena;
+    ocena.dobry = pozycja >= 0 && pozycja < oczekiwany.size() && oczekiwany.at(pozycja) == znak;
+    ocena.nastepne = pokazZnak(oczekiwany, ocena.dobry ? pozycja + 1 : pozycja);
+    return ocena;
+}

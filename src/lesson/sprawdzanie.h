@@ -1,0 +1,31 @@
+// Judging the typed text and single keys against the expected text: the live
+// verdict of Run mode, the end condition, and the Stop-mode key check.
+#pragma once
+
+#include <QString>
+
+enum class Werdykt {
+    Dobrze,    // the typed text occurs in the expected one and starts like it
+    Blad,      // "Błąd !"
+    BladPusty, // the error branch for an empty box: no caption shown
+};
+
+Werdykt ocenWpis(QStringView wpisany, QStringView oczekiwany);
+
+// Text without leading and trailing spaces (spaces only).
+QStringView bezSpacji(QStringView tekst);
+
+// The exercise is over when the typed text trimmed of spaces equals the
+// expected text, or when it is exactly one character longer.
+bool koniecCwiczenia(QStringView wpisany, QStringView oczekiwany, int dlugoscWpisu, int ileZnakow);
+
+struct OcenaKlawisza
+{
+    bool dobry = false;
+    QString nastepne; // what "Następne: " is followed by, and Label8's caption
+};
+
+// A key in Stop mode: right when it is the character at pozycja + 1 (from 1)
+// of the expected text. A right key announces the character after it, a
+// wrong one the expected character again; a blank is shown as "_".
+OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, QChar znak);

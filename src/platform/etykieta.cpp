@@ -1,0 +1,69 @@
+#include "etykieta.h"
+
+#include "geometria.h"
+#include "teksty.h"
+
+Etykieta::Etykieta(QWidget *rodzic, const QString &caption, const QRect &miejsce, const QString &rodzina,
+                   double punkty, bool pogrubiona, Qt::Alignment wyrownanie)
+    : QLabel(rodzic)
+    , m_punkty(punkty)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(wyrownanie | Qt::AlignTop);
+    setGeometry(miejsce);
+    setFont(czcionka(rodzina, punkty, pogrubiona));
+    setForeColor(Qt::black);
+    setCaption(caption);
+}
+
+void Etykieta::setCaption(const QString &caption)
+{
+    if (caption == m_caption && !text().isNull())
+        return;
+    m_caption = caption;
+    setText(naLinieQt(caption));
+}
+
+void Etykieta::setForeColor(const QColor &kolor)
+{
+    m_kolorTekstu = kolor;
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, kolor);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, kolor);
+    setPalette(p);
+}
+
+void Etykieta::setBackColor(const QColor &kolor)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kolor);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Etykieta::setRamka(bool ramka)
+{
+    setFrameStyle(ramka ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
+void Etykieta::setFontSize(double punkty)
+{
+    m_punkty = punkty;
+    setFont(zRozmiarem(font(), punkty));
+}
+
+void Etykieta::setFontBold(bool pogrubiona)
+{
+    QFont f = font();
+    f.setBold(pogrubiona);
+    setFont(f);
+}
+
+void Etykieta::setFontUnderline(bool podkreslona)
+{
+    QFont f = font();
+    f.setUnderline(podkreslona);
+    setFont(f);
+}

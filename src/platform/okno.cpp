@@ -1,0 +1,331 @@
+#include "okno.h"
+
+#include "geometria.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QList<Okno *> &wszystkie()
+{
+    static QList<Okno *> lista;
+    return lista;
+}
+
+QPointer<Okno> &ostatnioAktywne()
+{
+    static QPointer<Okno> o;
+    return o;
+}
+
+std::function<void()> &koniec()
+{
+    static std::function<void()> k = [] { QCoreApplication::exit(0); };
+    return k;
+}
+
+// The client area: back colour and a picture drawn unscaled at its corner.
+class Klient : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QColor kolor = Qt::white;
+    QPixmap obraz;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), kolor);
+        if (!obraz.isNull())
+            p.drawPixmap(0, 0, obraz);
+    }
+};
+
+} // namespace
+
+Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
+    : m_rozmiarKlienta(px(szerokoscTwipy), px(wysokoscTwipy))
+{
+    sledzFokus();
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(tytul);
+    setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
+    auto *k = new Klient(this);
+    k->setMouseTracking(true);
+    k->installEventFilter(this);
+    m_klient = k;
+    setCentralWidget(k);
+    wszystkie().append(this);
+}
+
+Okno::~Okno()
+{
+    wszystkie().removeAll(this);
+    if (m_zapomnij)
+        m_zapomnij();
+}
+
+void Okno::ustawPolozenie(Polozenie polozenie, int lewyTwipy, int gornyTwipy)
+{
+    m_polozenie = polozenie;
+    m_pozycja = QPoint(px(lewyTwipy), px(gornyTwipy));
+}
+
+void Okno::ustawKolorTla(const QColor &kolor)
+{
+    static_cast<Klient *>(m_klient)->kolor = kolor;
+    m_klient->update();
+}
+
+void Okno::ustawObraz(const QPixmap &obraz)
+{
+    static_cast<Klient *>(m_klient)->obraz = obraz;
+    m_klient->update();
+}
+
+void Okno::przygotujGeometrie()
+{
+    if (m_geometriaGotowa)
+        return;
+    m_geometriaGotowa = true;
+    const int menu = (menuWidget() && !menuBar()->actions().isEmpty()) ? menuBar()->sizeHint().height() : 0;
+    const QSize rozmiar(m_rozmiarKlienta.width(), m_rozmiarKlienta.height() + menu);
+    resize(rozmiar);
+    switch (m_polozenie) {
+    case Polozenie::Systemowe:
+        break;
+    case Polozenie::Stale:
+        setGeometry(QRect(m_pozycja - QPoint(0, menu), rozmiar));
+        break;
+    case Polozenie::SrodekEkranu:
+        if (QScreen *s = QGuiApplication::primaryScreen()) {
+            QRect r(QPoint(), rozmiar);
+            r.moveCenter(s->availableGeometry().center());
+            setGeometry(r);
+        }
+        break;
+    }
+}
+
+void Okno::Show(Okno *wlasciciel)
+{
+    if (m_konczy)
+        return;
+    if (wlasciciel && !m_zaladowane && parentWidget() != wlasciciel)
+        setParent(wlasciciel, windowFlags() | Qt::Window);
+    if (!m_zaladowane) {
+        m_zaladowane = true;
+        m_laduje = true;
+        Form_Load();
+        m_laduje = false;
+        if (m_konczy)
+            return;
+    }
+    przygotujGeometrie();
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+    if (!m_laduje)
+        aktywuj();
+}
+
+void Okno::Hide()
+{
+    hide();
+    if (ostatnioAktywne() == this)
+        ostatnioAktywne() = nullptr;
+}
+
+void Okno::aktywuj()
+{
+    if (ostatnioAktywne() == this)
+        return;
+    ostatnioAktywne() = this;
+    Form_Activate();
+}
+
+void Okno::sledzFokus()
+{
+    static bool podlaczone = false;
+    if (podlaczone)
+        return;
+    podlaczone = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *w) {
+        if (!w)
+            return;
+        for (Okno *o : wszystkie()) {
+            if (o->windowHandle() == w && o->m_zaladowane && !o->m_laduje && !o->m_konczy && o->isVisible()) {
+                o->aktywuj();
+                return;
+            }
+        }
+    });
+}
+
+void Okno::ustawMousePointer(int wartosc)
+{
+    m_wskaznik = wartosc;
+    setCursor(wartosc == 14 ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+}
+
+void Okno::wyladuj()
+{
+    if (ostatnioAktywne() == this)
+        ostatnioAktywne() = nullptr;
+    m_konczy = true;
+    hide();
+    for (QTimer *t : findChildren<QTimer *>())
+        t->stop();
+    if (m_zapomnij) {
+        m_zapomnij();
+        m_zapomnij = nullptr;
+    }
+    wszystkie().removeAll(this);
+    deleteLater();
+    if (wszystkie().isEmpty())
+        koniec()();
+}
+
+void Okno::zamknietoRamke()
+{
+    wyladuj();
+}
+
+void Okno::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    if (!m_konczy)
+        zamknietoRamke();
+}
+
+void Okno::End()
+{
+    const QList<Okno *> okna = wszystkie();
+    for (Okno *o : okna) {
+        o->m_konczy = true;
+        o->hide();
+        for (QTimer *t : o->findChildren<QTimer *>())
+            t->stop();
+        if (o->m_zapomnij) {
+            o->m_zapomnij();
+            o->m_zapomnij = nullptr;
+        }
+        o->deleteLater();
+    }
+    wszystkie().clear();
+    ostatnioAktywne() = nullptr;
+    koniec()();
+}
+
+void Okno::ustawKoniec(std::function<void()> k)
+{
+    koniec() = std::move(k);
+}
+
+QList<Okno *> Okno::zaladowane()
+{
+    QList<Okno *> wynik;
+    for (Okno *o : wszystkie()) {
+        if (o->m_zaladowane && !o->m_konczy)
+            wynik.append(o);
+    }
+    return wynik;
+}
+
+void Okno::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (QWindow *w = windowHandle()) {
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
+    }
+}
+
+bool Okno::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_klient && e->type() == QEvent::MouseMove && !m_konczy)
+        Form_MouseMove();
+    if (e->type() == QEvent::KeyPress && o == windowHandle() && !m_konczy) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const int kod = kodKlawisza(k->key());
+        if (KeyPreview)
+            Form_KeyDown(kod, stanShift(k->modifiers()));
+        if (m_konczy)
+            return true;
+        if (klawiszMenu(kod, k->modifiers()))
+            return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+// Alt and a letter opens the menu-bar item whose caption begins with it, as
+// the Alt hints in the captions promise; captions define no access keys.
+bool Okno::klawiszMenu(int kod, Qt::KeyboardModifiers mod)
+{
+    if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !menuWidget())
+        return false;
+    for (QAction *a : menuBar()->actions()) {
+        if (!a->isVisible() || a->text().isEmpty() || a->text().at(0).toUpper() != QChar(kod))
+            continue;
+        if (!a->isEnabled())
+            return true;
+        if (a->menu())
+            menuBar()->setActiveAction(a);
+        else
+            a->trigger();
+        return true;
+    }
+    return false;
+}
+
+int kodKlawisza(int k)
+{
+    switch (k) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    return 0;
+}
+
+int stanShift(Qt::KeyboardModifiers mod)
+{
+    return ((mod & Qt::ShiftModifier) ? 1 : 0) | ((mod & Qt::ControlModifier) ? 2 : 0)
+        | ((mod & Qt::AltModifier) ? 4 : 0);
+}

@@ -1,0 +1,119 @@
+// The window services every window of the program relies on: one instance
+// per window created on first use, Show (loading a window runs its Form_Load
+// inside the call), Hide, the close box unloading the window, End, key
+// preview, the activation hook and the mouse pointer.
+//
+// Activation follows the focus window, not WindowActivate: a window's
+// Form_Activate runs when a Show brings it forward or when the learner
+// switches to it from another window of the program, never when focus comes
+// back to it from one of its own message boxes or from another application.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+
+class QMenuBar;
+
+class Okno : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class Polozenie { Systemowe, Stale, SrodekEkranu };
+
+    ~Okno() override;
+
+    // Modeless; with an owner the window stays in front of it.
+    void Show(Okno *wlasciciel = nullptr);
+    void Hide();
+
+    // The area below the menu bar where the controls stand.
+    QWidget *klient() const { return m_klient; }
+
+    bool KeyPreview = false;
+
+    // 1 arrow, 14 arrow with question mark; holds over the whole window.
+    void ustawMousePointer(int wartosc);
+    int MousePointer() const { return m_wskaznik; }
+
+    // Every window goes at once; no further handler runs.
+    static void End();
+    // What End does once the windows are gone (quits the event loop unless
+    // tests put something else here).
+    static void ustawKoniec(std::function<void()> koniec);
+
+    static QList<Okno *> zaladowane();
+
+protected:
+    Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy);
+
+    void ustawPolozenie(Polozenie polozenie, int lewyTwipy = 0, int gornyTwipy = 0);
+    void ustawKolorTla(const QColor &kolor);
+    void ustawObraz(const QPixmap &obraz);
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_KeyDown(int KeyCode, int Shift)
+    {
+        Q_UNUSED(KeyCode);
+        Q_UNUSED(Shift);
+    }
+    virtual void Form_MouseMove() {}
+    // The close box: unloads the window unless a window overrides it.
+    virtual void zamknietoRamke();
+
+    void wyladuj();
+
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+    template <class T>
+    friend class JednoOkno;
+    std::function<void()> m_zapomnij;
+
+private:
+    void przygotujGeometrie();
+    void aktywuj();
+    bool klawiszMenu(int kod, Qt::KeyboardModifiers mod);
+    static void sledzFokus();
+
+    QWidget *m_klient = nullptr;
+    QSize m_rozmiarKlienta;
+    Polozenie m_polozenie = Polozenie::Systemowe;
+    QPoint m_pozycja;
+    bool m_zaladowane = false;
+    bool m_laduje = false;
+    bool m_geometriaGotowa = false;
+    bool m_konczy = false;
+    int m_wskaznik = 1;
+};
+
+// One instance per window class, created on first use.
+template <class T>
+class JednoOkno : public Okno
+{
+public:
+    static T &instancja()
+    {
+        if (!s_ja) {
+            s_ja = new T;
+            s_ja->m_zapomnij = [] { s_ja = nullptr; };
+        }
+        return *s_ja;
+    }
+    static T *jesliIstnieje() { return s_ja; }
+
+protected:
+    using Okno::Okno;
+
+private:
+    static inline T *s_ja = nullptr;
+};
+
+// Key codes (Esc 27, Enter 13, F1 112, letters their capitals) and shift
+// state (Shift 1, Ctrl 2, Alt 4) as the key handlers receive them.
+int kodKlawisza(int klawiszQt);
+int stanShift(Qt::KeyboardModifiers mod);

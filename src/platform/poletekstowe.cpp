@@ -1,0 +1,145 @@
+#include "poletekstowe.h"
+
+#include "cp1250.h"
+
+#include <QKeyEvent>
+#include <QTextDocument>
+
+namespace {
+
+QString tekstQt(const QTextDocument *d)
+{
+    QString t = d->toRawText();
+    t.replace(QChar::ParagraphSeparator, u'\n');
+    t.replace(QChar::LineSeparator, u'\n');
+    return t;
+}
+
+} // namespace
+
+PoleTekstowe::PoleTekstowe(QWidget *rodzic)
+    : QPlainTextEdit(rodzic)
+{
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
+}
+
+void PoleTekstowe::poZmianie()
+{
+    QString t = tekstQt(document());
+    if (t == m_ostatni)
+        return;
+    m_ostatni = std::move(t);
+    m_dlugosc = m_ostatni.size() + m_ostatni.count(u'\n');
+    emit Change();
+}
+
+QString PoleTekstowe::Text() const
+{
+    QString t = m_ostatni;
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return t;
+}
+
+void PoleTekstowe::setText(const QString &tekst)
+{
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t == m_ostatni)
+        return;
+    setPlainText(t);
+    moveCursor(QTextCursor::End);
+}
+
+void PoleTekstowe::setLocked(bool zablokowane)
+{
+    if (m_zablokowane == zablokowane)
+        return;
+    m_zablokowane = zablokowane;
+    // Read-only also stops the context menu's cut and delete; the caret is
+    // kept visible so the box does not flicker during a short lock.
+    setReadOnly(zablokowane);
+    if (zablokowane)
+        setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+}
+
+void PoleTekstowe::setBackColor(const QColor &kolor)
+{
+    m_kolorTla = kolor;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, kolor);
+    setPalette(p);
+}
+
+void PoleTekstowe::setForeColor(const QColor &kolor)
+{
+    m_kolorTekstu = kolor;
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::Text, kolor);
+    p.setColor(QPalette::Inactive, QPalette::Text, kolor);
+    setPalette(p);
+}
+
+void PoleTekstowe::setFontBold(bool pogrubiona)
+{
+    QFont f = font();
+    if (f.bold() == pogrubiona)
+        return;
+    f.setBold(pogrubiona);
+    setFont(f);
+}
+
+int PoleTekstowe::kodZnakuKlawisza(const QKeyEvent *e)
+{
+    if (e->matches(QKeySequence::Paste))
+        return 22;
+    if (e->matches(QKeySequence::Cut))
+        return 24;
+    if (e->matches(QKeySequence::Undo))
+        return 26;
+    if (e->matches(QKeySequence::Redo))
+        return 25;
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return 127;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return -1;
+    default: break;
+    }
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    const QString t = e->text();
+    if (t.isEmpty() || t.at(0) < u' ')
+        return -1;
+    return cp1250::kodZnaku(t.at(0));
+}
+
+void PoleTekstowe::keyPressEvent(QKeyEvent *e)
+{
+    const int kod = kodZnakuKlawisza(e);
+    if (kod >= 0 && KeyPress)
+        KeyPress(kod);
+    if (kod >= 0 && m_zablokowane) {
+        e->accept();
+        return;
+    }
+    m_wKlawiszu = true;
+    QPlainTextEdit::keyPressEvent(e);
+    m_wKlawiszu = false;
+}
+
+void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)
+{
+    if (!m_wKlawiszu && KeyPress && !m_zablokowane)
+        KeyPress(22);
+    if (m_zablokowane)
+        return;
+    QPlainTextEdit::insertFromMimeData(zrodlo);
+}

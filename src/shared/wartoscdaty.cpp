@@ -1,0 +1,60 @@
+#include "wartoscdaty.h"
+
+#include <cmath>
+
+namespace {
+
+const QDate poczatekDat(1899, 12, 30);
+
+QString formatGodziny(const QLocale &locale)
+{
+    // The short time format of most locales drops the seconds; the record's
+    // time of day is shown with them.
+    QString f = locale.timeFormat(QLocale::ShortFormat);
+    if (!f.contains(u's')) {
+        const qsizetype m = f.lastIndexOf(u'm');
+        if (m >= 0)
+            f.insert(m + 1, QStringLiteral(":ss"));
+    }
+    return f;
+}
+
+} // namespace
+
+double wartoscDaty(QDate data)
+{
+    return double(poczatekDat.daysTo(data));
+}
+
+double wartoscGodziny(QTime czas)
+{
+    return double(QTime(0, 0).secsTo(czas)) / 86400.0;
+}
+
+QDate dataZWartosci(double wartosc)
+{
+    return poczatekDat.addDays(qint64(std::trunc(wartosc)));
+}
+
+QTime godzinaZWartosci(double wartosc)
+{
+    const double ulamek = std::fabs(wartosc - std::trunc(wartosc));
+    const int sekundy = int(std::llround(ulamek * 86400.0)) % 86400;
+    return QTime(0, 0).addSecs(sekundy);
+}
+
+QString tekstDaty(double wartosc, const QLocale &locale)
+{
+    if (!std::isfinite(wartosc))
+        return QString();
+    const double dzien = std::trunc(wartosc);
+    const bool bezDnia = dzien == 0;
+    const bool bezGodziny = wartosc == dzien;
+    const QString data = locale.toString(dataZWartosci(wartosc), QLocale::ShortFormat);
+    const QString godzina = godzinaZWartosci(wartosc).toString(formatGodziny(locale));
+    if (bezDnia)
+        return godzina;
+    if (bezGodziny)
+        return data;
+    return data + u' ' + godzina;
+}

@@ -1,0 +1,20 @@
+// Date values as the statistics record stores them: days since 30 December
+// 1899 as a double, the fraction being the time of day.
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+double wartoscDaty(QDate data);
+// Whole seconds of the time of day as a fraction of a day.
+double wartoscGodziny(QTime czas);
+
+QDate dataZWartosci(double wartosc);
+QTime godzinaZWartosci(double wartosc);
+
+// Text of a date value by the general rule: day part zero gives the time
+// alone, a whole day the date alone, anything else both; in the locale's
+// short date and time formats.
+QString tekstDaty(double wartosc, const QLocale &locale);

@@ -1,0 +1,11 @@
+#include "frmstatystyki.h"
+
+frmStatystyki::frmStatystyki()
+    : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
+{
+}
+
+void frmStatystyki::Form_Load()
+{
+    Show();
+}
