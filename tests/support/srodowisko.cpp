@@ -1,0 +1,97 @@
+#include "srodowisko.h"
+
+#include "cp1250.h"
+#include "losowanie.h"
+#include "module1.h"
+#include "okno.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+Srodowisko::Srodowisko()
+{
+    m_poprzedni = QDir::currentPath();
+    QDir::setCurrent(m_katalog.path());
+    Module1::stanPoczatkowy();
+    Losowanie::wspolna().odNowa();
+    ustawOdpowiadacz([this](const Komunikat &k) {
+        komunikaty.append(k);
+        if (odpowiedz)
+            return odpowiedz(k);
+        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
+    });
+    Okno::ustawKoniec([this] { ++zakonczenia; });
+}
+
+Srodowisko::~Srodowisko()
+{
+    zamknijOkna();
+    ustawOdpowiadacz({});
+    Okno::ustawKoniec([] {});
+    QDir::setCurrent(m_poprzedni);
+}
+
+void Srodowisko::zamknijOkna()
+{
+    Okno::End();
+    przetworzZdarzenia();
+}
+
+QString Srodowisko::sciezka(const QString &nazwa) const
+{
+    return m_katalog.filePath(nazwa);
+}
+
+void Srodowisko::zapisz(const QString &nazwa, const QByteArray &bajty) const
+{
+    QFile f(sciezka(nazwa));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size())
+        qFatal("cannot write %s", qPrintable(nazwa));
+}
+
+void Srodowisko::zapiszTekst(const QString &nazwa, const QString &tekst) const
+{
+    zapisz(nazwa, cp1250::zakoduj(tekst));
+}
+
+QByteArray Srodowisko::czytaj(const QString &nazwa) const
+{
+    QFile f(sciezka(nazwa));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool Srodowisko::istnieje(const QString &nazwa) const
+{
+    return QFile::exists(sciezka(nazwa));
+}
+
+void Srodowisko::usun(const QString &nazwa) const
+{
+    QFile::remove(sciezka(nazwa));
+}
+
+void Srodowisko::kopiujDane(const QString &nazwa) const
+{
+    QFile::remove(sciezka(nazwa));
+    if (!QFile::copy(QStringLiteral(MOLVEX_DATA_DIR "/") + nazwa, sciezka(nazwa)))
+        qFatal("cannot copy data file %s", qPrintable(nazwa));
+    QFile::setPermissions(sciezka(nazwa), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void Srodowisko::kopiujWszystkieDane() const
+{
+    for (const char *n : {"molvex.ini", "txtLekcje.txt", "txtTesty.txt", "txtMolvex.txt", "txtMolvexUklad.txt"})
+        kopiujDane(QString::fromLatin1(n));
+}
+
+void przetworzZdarzenia()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
