@@ -1,51 +1,792 @@
-// The lesson window driven offscreen: idle state, "Next", F1 and Esc, the
-// settings at load, the mode buttons, and activation versus message boxes.
+// The lesson window driven offscreen: idle state and "Next", F1 and Esc,
+// the settings at load, the mode buttons, activation versus message boxes,
+// whole exercises in every mode with their records, and the Stop-mode key
+// check. Clock ticks are called directly so that the tests do not depend on
+// the machine's speed.
+#include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
+#include "frmmolvexuklad.h"
 #include "module1.h"
+#include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "srodowisko.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+namespace {
+
+const QByteArray iniWlaczone = "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: tak\r\n";
+
+const QString lekcje = QStringLiteral(
+    "Lekcja 1 ASDF\r\nPierwsza lekcja\r\nala ma kota\r\n"
+    "Lekcja 2 JKL\r\nDruga lekcja\r\njkl; jkl;\r\n"
+    "Lekcja 3 wszystkie\r\nTrzecia lekcja\r\nala ma\r\n"
+    "Lekcja 4 GH\r\nCzwarta lekcja\r\nala ma \r\n");
+
+QString testy()
+{
+    QString t = QStringLiteral("Naglowek, nie test\r\n");
+    for (int i = 1; i <= 11; ++i)
+        t += QStringLiteral("test numer %1 zażółć\r\n").arg(i);
+    return t;
+}
+
+} // namespace
 
 class TestFrmIndex : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_s = std::make_unique<Srodowisko>(); }
-    void cleanup() { m_s.reset(); }
+    void init();
+    void cleanup();
 
     void idleStateAfterLoad();
+    void settingsAtLoad_data();
+    void settingsAtLoad();
+    void handPlacementOpensAtStart();
+    void nextAfterFinishedExercise();
+    void resetOfFilledBoxRunsChangeHandler();
+    void keysOfTheWindow();
+    void closeBoxEndsProgram();
+    void modeButtonsFocusOnlyEnabledBox();
+    void messageBoxDoesNotRepeatActivation();
+    void altKeysOpenMenus();
+
+    void lessonsTakeTheirLines();
+    void testsDrawSameSequenceAndStoreTitle();
+    void missingOrShortTextFileLeavesIdle_data();
+    void missingOrShortTextFileLeavesIdle();
+    void wholeExerciseFreeMode();
+    void runModeVerdict();
+    void pasteEndsAtOnceAndEnterCountsTwo();
+    void clockSpeedAndMenus();
+    void exerciseEndingBeforeFirstTick();
+    void failedAppendKeepsRecords();
+
+    void stopModeRightAndWrongKeys();
+    void stopModeLockLiftedWithoutClock();
+    void stopModeLockedBoxEntersNothing();
+    void stopModePastTheEnd();
+    void stopModeLastCharacterEnds();
+    void stopModePasteAndDeletionRefused();
 
 private:
-    frmIndex &pokaz()
-    {
-        frmIndex &f = frmIndex::instancja();
-        f.Show();
-        return f;
-    }
+    frmIndex &zaladuj(const QByteArray &ini = iniWlaczone);
+    void wpisz(frmIndex &f, const QString &tekst);
+    void klawisz(frmIndex &f, Qt::Key k, const QString &tekst = QString(), Qt::KeyboardModifiers m = Qt::NoModifier);
+    QList<WpisStatystyki> wpisy() const;
 
     std::unique_ptr<Srodowisko> m_s;
 };
 
+void TestFrmIndex::init()
+{
+    m_s = std::make_unique<Srodowisko>();
+    m_s->zapiszTekst(QStringLiteral("txtLekcje.txt"), lekcje);
+    m_s->zapiszTekst(QStringLiteral("txtTesty.txt"), testy());
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestFrmIndex::cleanup()
+{
+    m_s.reset();
+}
+
+frmIndex &TestFrmIndex::zaladuj(const QByteArray &ini)
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), ini);
+    frmIndex &f = frmIndex::instancja();
+    f.Show();
+    if (f.windowHandle())
+        f.windowHandle()->requestActivate();
+    QTest::qWaitForWindowActive(&f);
+    return f;
+}
+
+void TestFrmIndex::wpisz(frmIndex &f, const QString &tekst)
+{
+    for (QChar c : tekst)
+        klawisz(f, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c));
+}
+
+void TestFrmIndex::klawisz(frmIndex &f, Qt::Key k, const QString &tekst, Qt::KeyboardModifiers m)
+{
+    QKeyEvent press(QEvent::KeyPress, k, m, tekst);
+    QKeyEvent release(QEvent::KeyRelease, k, m, tekst);
+    QWindow *w = f.windowHandle();
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+QList<WpisStatystyki> TestFrmIndex::wpisy() const
+{
+    QList<WpisStatystyki> lista;
+    const QByteArray b = m_s->czytaj(plikStatystyk);
+    for (qsizetype i = 0; i + WpisStatystyki::rozmiar <= b.size(); i += WpisStatystyki::rozmiar)
+        lista.append(wpisZBajtow(QByteArrayView(b).sliced(i, WpisStatystyki::rozmiar)));
+    return lista;
+}
+
 void TestFrmIndex::idleStateAfterLoad()
 {
-    m_s->zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: tak");
     Module1::imie = QStringLiteral("  Ala ");
-    frmIndex &f = pokaz();
+    frmIndex &f = zaladuj(iniWlaczone);
     QCOMPARE(f.Label1->Caption(), QStringLiteral("\r\n  Wybierz Lekcje [ Alt + L ]\r\n  lub Test [ Alt + T ]\r\n  i sprawdz się, albo zacznij naukę."));
+    QCOMPARE(f.Label1->text().split(u'\n').size(), 4);
+    QCOMPARE(f.Label2->Caption(), QStringLiteral("ZACZNIJ BEZBŁĘDNIE PRZEPISYWAĆ TEKST PONIŻEJ:"));
     QCOMPARE(f.lblImieShow->Caption(), QStringLiteral("  Ala "));
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("%"));
     QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:00:0"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: "));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    QCOMPARE(f.Label8->Caption(), QString());
+    QCOMPARE(f.Label4->Caption(), QStringLiteral("00:00:0"));
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Lekcja lub Test?"));
+    QCOMPARE(f.lblJileZnakow->Caption(), QStringLiteral("Ile znaków?"));
+    QCOMPARE(f.Label3->Caption(), QStringLiteral("OK/NO"));
+    QVERIFY(!f.labok->isVisible() && !f.labgo->isVisible() && !f.labgokrop->isVisible());
     QVERIFY(!f.Text1->isEnabled());
+    QVERIFY(!f.tmrCzas->Enabled());
     QVERIFY(f.Option1->isChecked());
-    QCOMPARE(f.Check1->checkState(), Qt::Checked);
+    QVERIFY(f.KeyPreview);
+    QCOMPARE(f.windowTitle(), QStringLiteral(" MOLVEX - nauka pisania na klawiaturze v1.1"));
+    QCOMPARE(f.klient()->size(), QSize(642, 525));
+    QVERIFY(!f.Check1->isVisible() && !f.Check1->isEnabled());
+    QCOMPARE(f.mnulekcja->text(), QStringLiteral("Lekcja [Alt+L]"));
+    QCOMPARE(f.mnuzamknij->text(), QStringLiteral("Zamknij [Esc]"));
     QVERIFY(m_s->komunikaty.isEmpty());
-    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), QByteArray("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: tak"));
+}
+
+void TestFrmIndex::settingsAtLoad_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("komunikaty");
+    QTest::addColumn<bool>("zaznaczone");
+
+    QTest::newRow("line 3 on, no final CR LF") << QByteArray("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: tak") << 0 << true;
+    QTest::newRow("line 3 on with blanks") << QByteArray("intro: nie\r\nstatystyki: nie\r\n  bledynabierzaco: tak ") << 0 << true;
+    QTest::newRow("line 3 off") << QByteArray("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie\r\n") << 0 << false;
+    QTest::newRow("line 3 capital") << QByteArray("intro: nie\r\nstatystyki: nie\r\nBledynabierzaco: tak") << 0 << false;
+    QTest::newRow("empty file") << QByteArray() << 1 << false;
+    QTest::newRow("two lines") << QByteArray("intro: nie\r\nstatystyki: tak") << 1 << false;
+    QTest::newRow("lone LF separators") << QByteArray("intro: nie\nstatystyki: nie\nbledynabierzaco: tak") << 1 << false;
+}
+
+void TestFrmIndex::settingsAtLoad()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(int, komunikaty);
+    QFETCH(bool, zaznaczone);
+
+    frmIndex &f = zaladuj(ini);
+    QCOMPARE(m_s->komunikaty.size(), komunikaty);
+    if (komunikaty) {
+        QCOMPARE(m_s->komunikaty.first().tekst, QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini"));
+        QCOMPARE(m_s->komunikaty.first().tytul, QStringLiteral("Uwaga"));
+        QCOMPARE(m_s->komunikaty.first().ikona, Ikona::Informacja);
+    }
+    QCOMPARE(f.Check1->isChecked(), zaznaczone);
+    QVERIFY(f.Option1->isChecked());
+    QVERIFY(!frmMOLVEXuklad::jesliIstnieje() || !frmMOLVEXuklad::jesliIstnieje()->isVisible());
+    // The tick's rewrite stores the line as the on text: unchanged when it
+    // already was, without the blanks when it had them.
+    const QByteArray po = m_s->czytaj(QStringLiteral("molvex.ini"));
+    if (zaznaczone)
+        QVERIFY(po.endsWith("\r\nbledynabierzaco: tak"));
+    else
+        QCOMPARE(po, ini);
+}
+
+void TestFrmIndex::handPlacementOpensAtStart()
+{
+    const QByteArray ini = "intro: tak\r\nstatystyki: tak\r\nbledynabierzaco: tak\r\n";
+    frmIndex &f = zaladuj(ini);
+    frmMOLVEXuklad *u = frmMOLVEXuklad::jesliIstnieje();
+    QVERIFY(u && u->isVisible());
+    QCOMPARE(u->parentWidget(), &f);
+    QVERIFY(f.Check1->isChecked());
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), ini);
+
+    f.mnumolvexuklad->trigger();
+    QCOMPARE(frmMOLVEXuklad::jesliIstnieje(), u);
+}
+
+void TestFrmIndex::nextAfterFinishedExercise()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma"));
+    f.tmrCzas_Timer();
+    wpisz(f, QStringLiteral(" kota"));
+    QVERIFY(f.labok->isVisible());
+    const QString czasDuzy = f.Label4->Caption();
+
+    f.Command1->click();
+    QVERIFY(!f.tmrCzas->Enabled());
+    QVERIFY(!f.labgo->isVisible() && !f.labgokrop->isVisible());
+    QCOMPARE(f.Text1->Text(), QString());
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("%"));
+    QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę:"));
+    QCOMPARE(f.lblWynik60->Caption(), QStringLiteral("Znaków na minutę:"));
+    QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:00:0"));
+    QCOMPARE(f.Label4->Caption(), czasDuzy);
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Pierwsza lekcja"));
+    QCOMPARE(f.lblJileZnakow->Caption(), QStringLiteral("11 : znaków "));
+    QVERIFY(f.mnulekcja->isEnabled() && f.mnutest->isEnabled());
+    QVERIFY(!f.Text1->isEnabled());
+}
+
+void TestFrmIndex::resetOfFilledBoxRunsChangeHandler()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("al"));
+    f.Resetuj();
+    // Emptying the box ran the change handler: the clock and "GO!" are on.
+    QVERIFY(f.tmrCzas->Enabled());
+    QVERIFY(f.labgo->isVisible() && f.labgokrop->isVisible());
+    QCOMPARE(Module1::dlugoscWpisu, qint16(0));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: "));
+
+    f.Command1->click();
+    QVERIFY(!f.tmrCzas->Enabled());
+    QVERIFY(!f.labgo->isVisible());
+
+    // With an empty box nothing runs.
+    f.Command1->click();
+    QVERIFY(!f.tmrCzas->Enabled());
+    QVERIFY(!f.labgo->isVisible());
+}
+
+void TestFrmIndex::keysOfTheWindow()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    klawisz(f, Qt::Key_F1, QString(), Qt::ShiftModifier);
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("F1 - Pomoc"));
+    QCOMPARE(m_s->komunikaty.at(0).tytul, QStringLiteral("MOLVEX"));
+    QCOMPARE(m_s->komunikaty.at(0).ikona, Ikona::Brak);
+    QCOMPARE(m_s->komunikaty.at(0).przyciski, Przyciski::OK);
+
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(m_s->zakonczenia, 0);
+    klawisz(f, Qt::Key_Escape, QString(), Qt::ShiftModifier);
+    QCOMPARE(m_s->zakonczenia, 1);
+    QVERIFY(!f.isVisible());
+    przetworzZdarzenia();
+    QVERIFY(!frmIndex::jesliIstnieje());
+    QVERIFY(!m_s->istnieje(plikStatystyk) || m_s->czytaj(plikStatystyk).isEmpty());
+}
+
+void TestFrmIndex::closeBoxEndsProgram()
+{
+    frmIndex &f = zaladuj();
+    f.close();
+    QCOMPARE(m_s->zakonczenia, 1);
+    przetworzZdarzenia();
+    QVERIFY(!frmIndex::jesliIstnieje());
+}
+
+void TestFrmIndex::modeButtonsFocusOnlyEnabledBox()
+{
+    frmIndex &f = zaladuj();
+    f.Command1->setFocus();
+    f.Option2->click();
+    QVERIFY(f.Option2->isChecked());
+    QVERIFY(!f.Text1->hasFocus());
+
+    f.mnuKLasdf->trigger();
+    f.Command1->setFocus();
+    f.Option3->click();
+    QVERIFY(f.Text1->hasFocus());
+    // Clicking the selected button again also gives the focus back.
+    f.Command1->setFocus();
+    f.Option3->click();
+    QVERIFY(f.Text1->hasFocus());
+}
+
+namespace {
+
+class OknoProbne : public JednoOkno<OknoProbne>
+{
+public:
+    OknoProbne()
+        : JednoOkno(QStringLiteral("probne"), 3000, 2000)
+    {
+    }
+    int aktywacje = 0;
+
+protected:
+    void Form_Activate() override { ++aktywacje; }
+};
+
+} // namespace
+
+void TestFrmIndex::messageBoxDoesNotRepeatActivation()
+{
+    frmIndex &f = zaladuj();
+    OknoProbne &p = OknoProbne::instancja();
+    p.Show();
+    QCOMPARE(p.aktywacje, 1);
+    QTRY_VERIFY(p.isActiveWindow());
+
+    // A real modal box, closed by a click; focus comes back to the window
+    // that showed it without a second activation.
+    ustawOdpowiadacz({});
+    QTimer klikacz;
+    klikacz.setInterval(20);
+    connect(&klikacz, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("MOLVEX"));
+            box->buttons().first()->click();
+        }
+    });
+    klikacz.start();
+    MsgBox(&p, QStringLiteral("pytanie"));
+    klikacz.stop();
+    QTRY_VERIFY(p.isActiveWindow());
+    QTest::qWait(50);
+    QCOMPARE(p.aktywacje, 1);
+
+    // Switching to the lesson window and back is an activation.
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    p.activateWindow();
+    QTRY_COMPARE(p.aktywacje, 2);
+
+    // Showing the window that is already active is not.
+    p.Show();
+    QCOMPARE(p.aktywacje, 2);
+}
+
+void TestFrmIndex::altKeysOpenMenus()
+{
+    frmIndex &f = zaladuj();
+    klawisz(f, Qt::Key_T, QStringLiteral("t"), Qt::AltModifier);
+    QVERIFY(f.lblJakiT->Caption().startsWith(QStringLiteral("Test nr ")));
+    QVERIFY(f.Text1->isEnabled());
+
+    wpisz(f, QStringLiteral("x"));
+    f.tmrCzas_Timer();
+    const QString tytul = f.lblJakiT->Caption();
+    klawisz(f, Qt::Key_T, QStringLiteral("t"), Qt::AltModifier);
+    QCOMPARE(f.lblJakiT->Caption(), tytul); // disabled while the exercise runs
+    QCOMPARE(f.mnutest->text(), QStringLiteral("Test losowy [Alt+T]"));
+}
+
+void TestFrmIndex::lessonsTakeTheirLines()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdfjkl->trigger();
+    QCOMPARE(f.nazwaLekcji, QStringLiteral("Lekcja 3 wszystkie"));
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Trzecia lekcja"));
+    QCOMPARE(Module1::tekstLekcji, QStringLiteral("ala ma"));
+    QCOMPARE(f.Label1->Caption(), QStringLiteral("ala ma"));
+    QCOMPARE(f.lblJileZnakow->Caption(), QStringLiteral("6 : znaków "));
+    QCOMPARE(f.Label8->Caption(), QStringLiteral("a"));
+    QVERIFY(f.Text1->isEnabled() && f.Text1->hasFocus());
+
+    // Lesson 2 while lesson 3 waits: reset in between, new title and text.
+    f.mnuKLjkl->trigger();
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Druga lekcja"));
+    QCOMPARE(f.Label1->Caption(), QStringLiteral("jkl; jkl;"));
+    f.mnuKLgh->trigger();
+    QCOMPARE(Module1::tekstLekcji, QStringLiteral("ala ma "));
+}
+
+void TestFrmIndex::testsDrawSameSequenceAndStoreTitle()
+{
+    frmIndex &f = zaladuj();
+    QList<QString> pierwsze;
+    for (int i = 0; i < 5; ++i) {
+        f.mnutest->trigger();
+        const QString tytul = f.lblJakiT->Caption();
+        QVERIFY(tytul.startsWith(QStringLiteral("Test nr ")));
+        QCOMPARE(f.nazwaLekcji, tytul);
+        const int nr = tytul.mid(8).toInt();
+        QVERIFY(nr >= 1 && nr <= 11);
+        QCOMPARE(Module1::tekstLekcji, QStringLiteral("test numer %1 zażółć").arg(nr));
+        pierwsze.append(tytul);
+    }
+    // A new start of the program draws the same tests again.
+    m_s.reset();
+    init();
+    frmIndex &g = zaladuj();
+    for (int i = 0; i < 5; ++i) {
+        g.mnutest->trigger();
+        QCOMPARE(g.lblJakiT->Caption(), pierwsze.at(i));
+    }
+}
+
+void TestFrmIndex::missingOrShortTextFileLeavesIdle_data()
+{
+    QTest::addColumn<QString>("plik");
+    QTest::addColumn<QByteArray>("tresc");
+    QTest::addColumn<bool>("test");
+
+    QTest::newRow("lessons missing") << QStringLiteral("txtLekcje.txt") << QByteArray("-") << false;
+    QTest::newRow("lessons empty") << QStringLiteral("txtLekcje.txt") << QByteArray() << false;
+    QTest::newRow("lessons short") << QStringLiteral("txtLekcje.txt") << QByteArray("a\r\nb") << false;
+    QTest::newRow("tests missing") << QStringLiteral("txtTesty.txt") << QByteArray("-") << true;
+    QTest::newRow("tests short") << QStringLiteral("txtTesty.txt") << QByteArray("naglowek") << true;
+}
+
+void TestFrmIndex::missingOrShortTextFileLeavesIdle()
+{
+    QFETCH(QString, plik);
+    QFETCH(QByteArray, tresc);
+    QFETCH(bool, test);
+
+    if (tresc == "-")
+        m_s->usun(plik);
+    else
+        m_s->zapisz(plik, tresc);
+    frmIndex &f = zaladuj();
+    if (test)
+        f.mnutest->trigger();
+    else
+        f.mnuKLgh->trigger();
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QVERIFY(m_s->komunikaty.at(0).tekst.contains(plik));
+    QVERIFY(!f.Text1->isEnabled());
+    QVERIFY(f.Label1->Caption().contains(QStringLiteral("Wybierz Lekcje")));
+    QVERIFY(f.mnulekcja->isEnabled());
+}
+
+void TestFrmIndex::wholeExerciseFreeMode()
+{
+    Module1::imie = QStringLiteral(" Jan Kowalski");
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma"));
+    for (int i = 0; i < 12; ++i)
+        f.tmrCzas_Timer();
+    QVERIFY(!f.mnulekcja->isEnabled() && !f.mnutest->isEnabled());
+    QCOMPARE(f.Label5->Caption(), QString());
+    wpisz(f, QStringLiteral(" kotx"));
+    QVERIFY(!f.labok->isVisible());
+    wpisz(f, QStringLiteral("a"));
+
+    QVERIFY(f.labok->isVisible());
+    QVERIFY(!f.labgo->isVisible() && !f.labgokrop->isVisible());
+    QVERIFY(!f.Text1->isEnabled());
+    QVERIFY(!f.tmrCzas->Enabled());
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("Słów: 3\rPoprawnie: 2\rPoprawność: 67%"));
+    QVERIFY(!f.mnulekcja->isEnabled() && !f.mnutest->isEnabled());
+    QVERIFY(f.mnustatystyki->isEnabled());
+
+    const QList<WpisStatystyki> lista = wpisy();
+    QCOMPARE(lista.size(), 1);
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), 123);
+    const WpisStatystyki &w = lista.first();
+    QCOMPARE(w.Data, double(QDate(1899, 12, 30).daysTo(QDate::currentDate())));
+    QCOMPARE(w.tagGodziny, quint16(7));
+    QVERIFY(w.Godzina >= 0 && w.Godzina < 1);
+    QCOMPARE(w.Lekcja, QStringLiteral("Lekcja 1 ASDF  "));
+    QCOMPARE(w.Czas, QStringLiteral("00:01:2   "));
+    QCOMPARE(w.IloscZnakow, qint16(11));
+    QCOMPARE(w.Procent, float(200.0 / 3.0));
+    QCOMPARE(w.ZnakowNaSek, float(6.0 / 2.0));
+    QCOMPARE(w.ZnakowNaMin, 180.0f);
+    QCOMPARE(w.Osoba, QStringLiteral(" Jan Kowalski").leftJustified(60));
+
+    // Finished: the box takes nothing, "Next" is the way on.
+    wpisz(f, QStringLiteral("x"));
+    QCOMPARE(wpisy().size(), 1);
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma kota"));
+    QCOMPARE(wpisy().size(), 2);
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("Słów: 3\rPoprawnie: 3\rPoprawność: 100%"));
+}
+
+void TestFrmIndex::runModeVerdict()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option2->click();
+    wpisz(f, QStringLiteral("al"));
+    QCOMPARE(f.Label3->Caption(), QStringLiteral("Dobrze"));
+    QCOMPARE(f.Label3->ForeColor(), QColor(0x00, 0x80, 0x00));
+    QVERIFY(!f.Text1->FontBold());
+    QCOMPARE(f.Text1->ForeColor(), QColor(Qt::black));
+    QCOMPARE(f.Label5->Caption(), QString());
+
+    wpisz(f, QStringLiteral("x"));
+    QCOMPARE(f.Label3->Caption(), QStringLiteral("Błąd !"));
+    QCOMPARE(f.Label3->ForeColor(), QColor(0xFF, 0x00, 0x00));
+    QVERIFY(f.Text1->FontBold());
+    QCOMPARE(f.Text1->ForeColor(), QColor(0xFF, 0x00, 0x00));
+
+    for (int i = 0; i < 3; ++i)
+        klawisz(f, Qt::Key_Backspace, QStringLiteral("\b"));
+    QCOMPARE(f.Text1->Text(), QString());
+    QCOMPARE(f.Label3->Caption(), QString());
+    QVERIFY(f.Text1->FontBold());
+
+    // Free mode, or the switch off: no verdict.
+    f.Option1->click();
+    wpisz(f, QStringLiteral("x"));
+    QCOMPARE(f.Label3->Caption(), QString());
+    QVERIFY(!f.Text1->FontBold());
+}
+
+void TestFrmIndex::pasteEndsAtOnceAndEnterCountsTwo()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma kotx"));
+    klawisz(f, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(Module1::dlugoscWpisu, qint16(13));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma kotx\r\n"));
+    QVERIFY(!f.labok->isVisible());
+    // Backspace takes the whole line break away again.
+    klawisz(f, Qt::Key_Backspace, QStringLiteral("\b"));
+    QCOMPARE(Module1::dlugoscWpisu, qint16(11));
+    QVERIFY(!f.labok->isVisible());
+    // Exactly one character more than the expected text ends it.
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(Module1::dlugoscWpisu, qint16(12));
+    QVERIFY(f.labok->isVisible());
+
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("ala ma kota"));
+    klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(wpisy().size(), 2);
+
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("zupelnie inne slowa!"));
+    klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(Module1::dlugoscWpisu, qint16(20));
+    QVERIFY(!f.labok->isVisible());
+}
+
+void TestFrmIndex::clockSpeedAndMenus()
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala"));
+    QVERIFY(f.tmrCzas->Enabled());
+    QCOMPARE(f.tmrCzas->Interval(), 100);
+    QVERIFY(f.mnulekcja->isEnabled());
+    f.tmrCzas_Timer();
+    QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:00:1"));
+    QCOMPARE(f.Label4->Caption(), QStringLiteral("00:00:1"));
+    QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 3,00\rWszystkich znaków: 3"));
+    QCOMPARE(f.lblWynik60->Caption(), QStringLiteral("Znaków na minutę: 180"));
+    QVERIFY(!f.mnulekcja->isEnabled() && !f.mnutest->isEnabled());
+    for (int i = 1; i < 10; ++i)
+        f.tmrCzas_Timer();
+    QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:01:0"));
+    QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 1,50\rWszystkich znaków: 3"));
+
+    // Deleting everything while the clock runs.
+    for (int i = 0; i < 3; ++i)
+        klawisz(f, Qt::Key_Backspace, QStringLiteral("\b"));
+    f.tmrCzas_Timer();
+    QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 0,00\rWszystkich znaków: 0"));
+    QCOMPARE(f.lblWynik60->Caption(), QStringLiteral("Znaków na minutę: 0"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestFrmIndex::exerciseEndingBeforeFirstTick()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("ala ma kota"));
+    klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QVERIFY(f.labok->isVisible());
+    const WpisStatystyki w = wpisy().last();
+    QCOMPARE(w.Czas, QStringLiteral("00:00:0   "));
+    // This exercise's own speed, as the first tick would have computed it.
+    QCOMPARE(w.ZnakowNaSek, 11.0f);
+    QCOMPARE(w.ZnakowNaMin, 660.0f);
+}
+
+void TestFrmIndex::failedAppendKeepsRecords()
+{
+    frmIndex &f = zaladuj();
+    QDir().mkdir(m_s->sciezka(plikStatystyk));
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma kota"));
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QVERIFY(m_s->komunikaty.at(0).tekst.contains(plikStatystyk));
+    QVERIFY(QFileInfo(m_s->sciezka(plikStatystyk)).isDir());
+}
+
+void TestFrmIndex::stopModeRightAndWrongKeys()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdfjkl->trigger(); // "ala ma"
+    f.Option3->click();
+    QCOMPARE(f.Label8->FontSize(), 39.75);
+
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: a"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: l"));
+    QCOMPARE(f.Label8->Caption(), QStringLiteral("l"));
+    QCOMPARE(f.Label8->ForeColor(), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(f.Label8->FontSize(), 40.0);
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+
+    wpisz(f, QStringLiteral("l"));
+    klawisz(f, Qt::Key_A, QStringLiteral("A"), Qt::ShiftModifier);
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: A"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: a"));
+    QCOMPARE(f.Label8->ForeColor(), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(f.Label8->FontSize(), 45.0);
+    QVERIFY(f.Text1->Locked());
+    QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
+
+    f.tmrCzas_Timer();
+    QVERIFY(!f.Text1->Locked());
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: _"));
+    QCOMPARE(f.Label8->Caption(), QStringLiteral("_"));
+
+    // Backspace and Enter are keys like any other, and wrong.
+    klawisz(f, Qt::Key_Backspace, QStringLiteral("\b"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: \b"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala"));
+    f.tmrCzas_Timer();
+    klawisz(f, Qt::Key_Return, QStringLiteral("\r"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: \r"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: _"));
+
+    // Colour and size stay across exercises and modes.
+    f.Command1->click();
+    f.Option1->click();
+    f.mnuKLasdf->trigger();
+    QCOMPARE(f.Label8->FontSize(), 45.0);
+    QCOMPARE(f.Label8->ForeColor(), QColor(0xFF, 0x00, 0x00));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Text1->Locked(), 1000);
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Label7->Caption(), QString());
+}
+
+void TestFrmIndex::stopModeLockLiftedWithoutClock()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    wpisz(f, QStringLiteral("x"));
+    QVERIFY(f.Text1->Locked());
+    QVERIFY(!f.tmrCzas->Enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Text1->Locked(), 1000);
+    QVERIFY(!f.tmrCzas->Enabled());
+    QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:00:0"));
+
+    // A wrong key, then "Next" at once: the next exercise is not locked.
+    wpisz(f, QStringLiteral("x"));
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Text1->Locked(), 1000);
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+}
+
+void TestFrmIndex::stopModeLockedBoxEntersNothing()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    wpisz(f, QStringLiteral("x"));
+    wpisz(f, QStringLiteral("a"));
+    // Judged as right and shown, but not entered while locked.
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: l"));
+    QCOMPARE(f.Label8->ForeColor(), QColor(0x00, 0x80, 0x00));
+    QCOMPARE(f.Text1->Text(), QString());
+    f.tmrCzas_Timer();
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+}
+
+void TestFrmIndex::stopModePastTheEnd()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLgh->trigger(); // "ala ma " ends in a blank
+    f.Option3->click();
+    wpisz(f, QStringLiteral("ala ma "));
+    QVERIFY(!f.labok->isVisible());
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    f.tmrCzas_Timer();
+    wpisz(f, QStringLiteral("x"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    QCOMPARE(f.Label8->Caption(), QString());
+    QCOMPARE(f.Label8->ForeColor(), QColor(0xFF, 0x00, 0x00));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma "));
+    // In Free mode the next character ends it.
+    f.tmrCzas_Timer();
+    f.Option1->click();
+    wpisz(f, QStringLiteral("x"));
+    QVERIFY(f.labok->isVisible());
+
+    // A text already too long from another mode.
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("xxxxxxxxxxx"));
+    QVERIFY(!f.labok->isVisible());
+    f.Option3->click();
+    wpisz(f, QStringLiteral("a"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    QVERIFY(f.Text1->Locked());
+}
+
+void TestFrmIndex::stopModeLastCharacterEnds()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdfjkl->trigger();
+    f.Option3->click();
+    wpisz(f, QStringLiteral("ala m"));
+    wpisz(f, QStringLiteral("a"));
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    QCOMPARE(f.Label8->Caption(), QString());
+    QCOMPARE(f.Label8->ForeColor(), QColor(0x00, 0x80, 0x00));
+}
+
+void TestFrmIndex::stopModePasteAndDeletionRefused()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    QApplication::clipboard()->setText(QStringLiteral("a"));
+    klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(f.Text1->Text(), QString());
+    QVERIFY(f.Text1->Locked());
+    f.tmrCzas_Timer();
+
+    // A paste that does not come from a key (the context menu) is judged
+    // as the same key.
+    f.Text1->paste();
+    QCOMPARE(f.Text1->Text(), QString());
+    f.tmrCzas_Timer();
+
+    wpisz(f, QStringLiteral("al"));
+    f.Text1->moveCursor(QTextCursor::Start);
+    klawisz(f, Qt::Key_Delete);
+    QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
 }
 
 QTEST_MAIN(TestFrmIndex)
