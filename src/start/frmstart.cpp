@@ -1,14 +1,148 @@
 #include "frmstart.h"
 
+#include "etykieta.h"
 #include "frmindex.h"
+#include "geometria.h"
+#include "komunikat.h"
+#include "kontrolki.h"
+#include "listaosob.h"
+#include "module1.h"
+#include "plikwpisow.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString tekstMotywacji = QStringLiteral(
+    "Wszyscy wiemy ile czasu zajmuje nam wprowadzenie tekstu do komputera. Stanowczo za dużo. O ile "
+    "efektywniej wyglądałaby nasza praca, gdybyśmy kartkę z tekstem wpisywali w ciągu 20 minut, a nie "
+    "przez 2 godziny. Taką wydajność można uzyskać tylko poprzez naukę i ćwiczenia.");
+
+} // namespace
 
 frmStart::frmStart()
     : JednoOkno(QStringLiteral(" MOLVEX - nauka pisania na klawiaturze v1.1"), 6915, 7065)
 {
+    ustawPolozenie(Polozenie::Stale, 5295, 3165);
+    ustawKolorTla(Qt::white);
+    ustawObraz(QPixmap(QStringLiteral(":/klawiatura_start.jpg")));
+    QWidget *k = klient();
+    const QFont czcionkaOkna = czcionka(msSansSerif, 8.25);
+
+    Label1 = new Etykieta(k, QStringLiteral("Wpisz imie i nazwisko, lub wybierz z listy"), twipy(720, 480, 5295, 255),
+                          msSansSerif, 8.25, true);
+    // OK is no default button: Enter in the name box must not press it.
+    Command1 = umiesc(new QPushButton(QStringLiteral("OK"), k), twipy(4320, 720, 1695, 615), czcionkaOkna);
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    Command1->installEventFilter(this);
+    Combo1 = umiesc(new QComboBox(k), twipy(720, 840, 3255, 315), czcionkaOkna);
+    Combo1->setEditable(true);
+    // The box takes the name exactly as typed: no completion that would
+    // change its letter case, and Enter adds nothing to the list.
+    Combo1->setCompleter(nullptr);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Label2 = new Etykieta(k, QStringLiteral("po czym [ Tab ] i [ Enter ]"), twipy(3120, 1440, 2175, 495), msSansSerif,
+                          8.25);
+    Label3 = new Etykieta(k, QStringLiteral("powrót do pola edycji [ Shift + Tab ]"), twipy(3840, 1920, 2535, 495),
+                          msSansSerif, 8.25);
+    lblstart = new Etykieta(k, QString(), twipy(360, 5160, 6135, 1575), msSansSerif, 9.75);
+    lblosob = new Etykieta(k, QString(), twipy(720, 1320, 1815, 255), msSansSerif, 8.25, true);
+    setTabOrder(Command1, Combo1);
+
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void frmStart::Form_Load()
 {
+    Show();
+
+    // The whole file at once, closed again before anything else happens.
+    // A missing file is created empty; one that exists but cannot be read
+    // lists nobody, and the learner is told why.
+    const bool istnial = QFileInfo::exists(plikStatystyk);
+    PlikWpisow plik(plikStatystyk);
+    QByteArray bajty;
+    QString blad;
+    if (plik.otworz()) {
+        bajty = plik.wszystko();
+        blad = plik.blad();
+        plik.zamknij();
+    } else if (istnial) {
+        blad = plik.blad();
+    }
+    if (!blad.isEmpty()) {
+        bajty.clear();
+        MsgBox(this,
+               QStringLiteral("Nie można odczytać pliku ") + plikStatystyk + QStringLiteral(":\n") + blad
+                   + QStringLiteral("\nLista osób wpisanych jest pusta, ale możesz wpisać swoje imię i ćwiczyć."),
+               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+    }
+
+    tekstStart = tekstMotywacji;
+    lblstart->setCaption(tekstStart);
+
+    const QStringList listaOsob = osobyZPliku(bajty);
+    const qsizetype ileOsob = listaOsob.size();
+
+    if (ileOsob == 0) {
+        lblosob->setEnabled(false);
+    } else {
+        lblosob->setEnabled(true);
+        lblosob->setCaption(QStringLiteral("Osób wpisanych: ") + QString::number(ileOsob));
+    }
+
+    // The names go into the list in one insertion and the last one into the
+    // edit field once: the same end state as name by name, without thousands
+    // of list updates for a large file.
+    if (ileOsob > 0) {
+        QStringList nazwy;
+        nazwy.reserve(ileOsob);
+        for (const QString &osoba : listaOsob)
+            nazwy.append(przytnijSpacje(osoba));
+        Combo1->addItems(nazwy);
+        Combo1->setCurrentIndex(-1);
+        Combo1->setEditText(nazwy.last());
+    }
+
+    Command1->setEnabled(false);
+    if (!pustaNazwa(Combo1->currentText()))
+        Command1->setEnabled(true);
+
+    // The hints ask for the name first, then Tab and Enter.
+    Combo1->setFocus();
+    Combo1->lineEdit()->selectAll();
+}
+
+void frmStart::Combo1_Change()
+{
+    if (!pustaNazwa(Combo1->currentText()))
+        Command1->setEnabled(true);
+}
+
+void frmStart::Command1_Click()
+{
+    Module1::imie = Combo1->currentText();
     Hide();
     frmIndex::instancja().Show();
+}
+
+// Space presses a focused button by itself; Enter does it here, since OK is
+// no default button.
+bool frmStart::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Command1 && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Command1->isEnabled()) {
+            Command1->click();
+            return true;
+        }
+    }
+    return Okno::eventFilter(o, e);
 }

@@ -1,7 +1,18 @@
-// The start window: takes the learner's name and opens the lesson window.
+// The start window: the first window of the program. It lists the persons
+// already in the statistics file in an editable drop-down name box, counts
+// them, and takes the learner's name. OK stores the name untouched in
+// Module1::imie, hides this window for the rest of the run and opens the
+// lesson window. The list itself is built by osobyZPliku (listaosob.h); this
+// window only reads the file and never writes it.
 #pragma once
 
 #include "okno.h"
+
+#include <QString>
+
+class Etykieta;
+class QComboBox;
+class QPushButton;
 
 class frmStart : public JednoOkno<frmStart>
 {
@@ -10,6 +21,21 @@ class frmStart : public JednoOkno<frmStart>
 public:
     frmStart();
 
+    // Controls, named as in the window's design, in tab order.
+    Etykieta *Label1;
+    QPushButton *Command1;
+    QComboBox *Combo1;
+    Etykieta *Label2;
+    Etykieta *Label3;
+    Etykieta *lblstart;
+    Etykieta *lblosob;
+
+    QString tekstStart;
+
+    void Combo1_Change();
+    void Command1_Click();
+
 protected:
     void Form_Load() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
