@@ -14,7 +14,8 @@ QString pokazZnak(QStringView tekst, qsizetype indeks)
 
 Werdykt ocenWpis(QStringView t, QStringView e)
 {
-    const qsizetype gdzie = e.indexOf(t);
+    // An empty expected text holds no run of characters, the empty one neither.
+    const qsizetype gdzie = e.isEmpty() ? -1 : e.indexOf(t);
     const bool pierwszyZgodny = !t.isEmpty() && !e.isEmpty() && t.front() == e.front();
     if (gdzie >= 0 && pierwszyZgodny)
         return Werdykt::Dobrze;

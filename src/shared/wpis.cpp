@@ -22,8 +22,10 @@ T pobierz(const char *zrodlo)
 
 void wstawTekst(char *cel, const QString &tekst, int szerokosc)
 {
-    const QByteArray b = cp1250::zakoduj(dopasuj(tekst, szerokosc));
-    std::memcpy(cel, b.constData(), size_t(qMin<qsizetype>(b.size(), szerokosc)));
+    // Fitted after encoding: a character beyond 16 bits is two QChars but one
+    // byte ("?"), so a text fitted as QChars would leave a zero byte behind.
+    const QByteArray b = cp1250::zakoduj(tekst).leftJustified(szerokosc, ' ', true);
+    std::memcpy(cel, b.constData(), size_t(szerokosc));
 }
 
 } // namespace
