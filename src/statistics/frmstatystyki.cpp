@@ -1,11 +1,186 @@
 #include "frmstatystyki.h"
 
+#include "kontrolki.h"
+#include "module1.h"
+#include "plikwpisow.h"
+#include "siatka.h"
+#include "tabelastatystyk.h"
+#include "ustawieniaokna.h"
+#include "usuwaniewpisu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Module1;
+
 frmStatystyki::frmStatystyki()
     : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
 {
+    ustawKolorTla(Qt::white);
+    ustawObraz(QPixmap(QStringLiteral(":/tlo.png")));
+    QWidget *k = klient();
+
+    grds = umiesc(new Siatka(k), twipy(240, 240, 8295, 6615), czcionka(msSansSerif, 8.25));
+    grds->setBackColorBkg(QColor(0xE0, 0xE0, 0xE0));
+    grds->setGridColor(QColor(0xC0, 0xC0, 0xC0));
+    grds->setGridColorFixed(QColor(0x00, 0x00, 0x00));
+    Command1 = umiesc(new QPushButton(QStringLiteral("Usuń  wpis"), k), twipy(6720, 7440, 1215, 495),
+                      czcionka(msSansSerif, 8.25));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    chckStat = umiesc(new QCheckBox(QStringLiteral("Pokazuj statystyki po zakończeniu pisania"), k),
+                      twipy(240, 7440, 3375, 375), czcionka(msSansSerif, 8.25));
+    ustawTloKontrolki(chckStat, Qt::white);
+    setTabOrder(grds, Command1);
+    setTabOrder(Command1, chckStat);
+    grds->setFocus();
+
+    mnuEsc = menuBar()->addAction(QStringLiteral("Esc (zamknij okno)"));
+
+    grds->ustawZrodlo([this](qint64 numer, int kolumna) { return tekst(numer, kolumna); });
+
+    connect(mnuEsc, &QAction::triggered, this, &frmStatystyki::mnuEsc_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmStatystyki::Command1_Click);
+    connect(chckStat, &QCheckBox::stateChanged, this, &frmStatystyki::chckStat_Click);
+    connect(grds, &Siatka::wybranoWiersz, this, &frmStatystyki::grds_Click);
 }
 
-void frmStatystyki::Form_Load()
+QString frmStatystyki::tekst(qint64 numer, int kolumna) const
 {
-    Show();
+    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale());
+}
+
+bool frmStatystyki::zbudujSiatke()
+{
+    grds->Clear();
+    grds->setFixedCols(0);
+    grds->setAllowUserResizing(3);
+    grds->setRowHeight(0, tabela::wysokoscNaglowka);
+    grds->setFormatString(tabela::naglowek);
+    grds->setCols(tabela::kolumny);
+    for (int c = 0; c < tabela::kolumny; ++c)
+        grds->setColWidth(c, tabela::szerokosci[c]);
+
+    m_plik.clear();
+    PlikWpisow plik(plikStatystyk);
+    if (!plik.otworz()) {
+        grds->setRows(1);
+        MsgBox(this,
+               QStringLiteral("Nie można odczytać pliku ") + plikStatystyk + QStringLiteral(":\n") + plik.blad(),
+               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+        return false;
+    }
+    m_plik = plik.wszystko();
+    plik.zamknij();
+
+    // Beyond what the grid holds, the newest records are shown, so row r is
+    // still record n + 1 - r.
+    const qint64 n = LiczbaWpisow(m_plik.size());
+    const int wiersze = int(qMin(n, tabela::najwiecejWierszy));
+    grds->setRows(wiersze + 1);
+    if (m_plik.isEmpty())
+        return false;
+
+    QList<qint64> numery(wiersze);
+    for (int r = 1; r <= wiersze; ++r)
+        numery[r - 1] = n + 1 - r;
+    grds->powiazWiersze(1, numery);
+    if (wiersze > 0)
+        wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
+
+    if (n > wiersze && n != m_ostrzezonoPrzy) {
+        m_ostrzezonoPrzy = n;
+        MsgBox(this,
+               QStringLiteral("Plik %1 zawiera %2 wpisów. Okno pokazuje najnowsze %3 z nich;\n"
+                              "starsze pozostają w pliku.")
+                   .arg(plikStatystyk)
+                   .arg(n)
+                   .arg(wiersze),
+               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+    }
+    return true;
+}
+
+void frmStatystyki::Form_Activate()
+{
+    KeyPreview = true;
+    if (!zbudujSiatke())
+        return;
+
+    trybUsuwania = 0;
+
+    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaStatystyki});
+    if (odczyt.brakuje({ustawienia::liniaStatystyki}))
+        return;
+    if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaStatystyki, ustawienia::statystykiTak))
+        ustawWartosc(chckStat, 1);
+}
+
+void frmStatystyki::Form_KeyDown(int KeyCode, int Shift)
+{
+    Q_UNUSED(Shift);
+    if (KeyCode == 27)
+        Hide();
+}
+
+void frmStatystyki::mnuEsc_Click()
+{
+    Hide();
+}
+
+void frmStatystyki::chckStat_Click()
+{
+    zapiszUstawienie(this, ustawienia::liniaStatystyki,
+                     ustawienia::tekstWartosci(wartosc(chckStat), ustawienia::statystykiTak,
+                                               ustawienia::statystykiNie));
+}
+
+void frmStatystyki::Command1_Click()
+{
+    trybUsuwania = -1;
+    MsgBox(this, QStringLiteral("Wybierz rekord do usunięcia"), Przyciski::OK, Ikona::Brak,
+           QStringLiteral("Który rekord usunąć?"));
+}
+
+void frmStatystyki::grds_Click()
+{
+    if (trybUsuwania != -1)
+        return;
+    const int r = grds->Row();
+    if (r < 1)
+        return;
+
+    odpowiedzUsun = MsgBox(this,
+                           QStringLiteral("Czy na pewno chcesz usunąć wpis z: ") + u'\n' + grds->TextMatrix(r, 0)
+                               + QStringLiteral(" - ") + grds->TextMatrix(r, 1) + QStringLiteral(" - ")
+                               + grds->TextMatrix(r, 2),
+                           Przyciski::TakNie, Ikona::Brak, QStringLiteral("Usunąć?"));
+    if (odpowiedzUsun != Odpowiedz::Tak)
+        return;
+
+    const qint64 n = LiczbaWpisow(QFileInfo(plikStatystyk).size());
+    const WynikUsuniecia wynik = UsunWpis(n + 1 - r, tabela::bajtyRekordu(m_plik, grds->klucz(r)));
+    switch (wynik.stan) {
+    case WynikUsuniecia::Stan::Usunieto:
+        wpis = wynik.ostatni;
+        grds->RemoveItem(r);
+        break;
+    case WynikUsuniecia::Stan::PlikZmieniony:
+        MsgBox(this,
+               QStringLiteral("Plik ") + plikStatystyk
+                   + QStringLiteral(" zmienił się, odkąd okno go pokazało. Nic nie usunięto;\n"
+                                    "okno pokazuje teraz jego obecną zawartość."),
+               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+        zbudujSiatke();
+        break;
+    case WynikUsuniecia::Stan::Blad:
+        MsgBox(this,
+               QStringLiteral("Nie można usunąć wpisu z pliku ") + plikStatystyk + QStringLiteral(":\n") + wynik.blad
+                   + QStringLiteral("\nZapisane wyniki pozostały bez zmian."),
+               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+        break;
+    }
 }

@@ -1,7 +1,22 @@
-// The statistics window: every stored exercise, newest first.
+// The statistics window: every stored exercise in the grid grds, newest
+// first, rebuilt from osoby.db each time the window becomes active; the
+// check box holding settings line 2; and deletion of single records, armed
+// by the button and done by a click on a row.
+//
+// The activation reads the file once and keeps its bytes; the grid binds
+// each row to a record number and asks for a cell's text only when it shows
+// it. Deleting goes through UsunWpis, which replaces the file in one step.
 #pragma once
 
+#include "komunikat.h"
 #include "okno.h"
+
+#include <QByteArray>
+
+class QAction;
+class QCheckBox;
+class QPushButton;
+class Siatka;
 
 class frmStatystyki : public JednoOkno<frmStatystyki>
 {
@@ -10,6 +25,29 @@ class frmStatystyki : public JednoOkno<frmStatystyki>
 public:
     frmStatystyki();
 
-protected:
-    void Form_Load() override;
+    // Controls, named as in the window's design.
+    Siatka *grds;
+    QPushButton *Command1;
+    QCheckBox *chckStat;
+    QAction *mnuEsc;
+
+    // The answer to the last deletion question.
+    Odpowiedz odpowiedzUsun = Odpowiedz::Nie;
+
+    void Form_Activate() override;
+    void Form_KeyDown(int KeyCode, int Shift) override;
+    void mnuEsc_Click();
+    void chckStat_Click();
+    void Command1_Click();
+    void grds_Click();
+
+private:
+    // Grid steps of the activation; false for a file of no bytes at all.
+    bool zbudujSiatke();
+    QString tekst(qint64 numer, int kolumna) const;
+
+    // osoby.db as the last build read it; rows show its records.
+    QByteArray m_plik;
+    // The record count the learner was last told exceeds the grid.
+    qint64 m_ostrzezonoPrzy = 0;
 };

@@ -1,0 +1,36 @@
+// Deleting one record from the statistics file. Every other record, in file
+// order, goes into temp.tmp; the new file is flushed to the disk and then
+// renamed over osoby.db in one step, so at every moment osoby.db holds
+// either all the old records or all the kept ones. Any failure leaves
+// osoby.db as it was and no temp.tmp behind.
+#pragma once
+
+#include "plikwpisow.h"
+#include "wpis.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+struct WynikUsuniecia
+{
+    enum class Stan {
+        Usunieto,
+        PlikZmieniony, // the record is no longer the one expected: nothing done
+        Blad,          // reading, writing or renaming failed: see blad
+    };
+    Stan stan = Stan::Blad;
+    QString blad;
+    // The old file's last record, as a reader going through it ends with.
+    WpisStatystyki ostatni;
+};
+
+// The bytes a record is copied as: its 117 bytes of fields (missing ones
+// zero), the time-of-day tag 7 and six zero filler bytes, exactly what
+// reading it and writing it back would give.
+QByteArray kopiaRekordu(QByteArrayView rekord);
+
+// Removes record numer (from 1). With oczekiwany given, the record must
+// still hold those bytes, so a file changed since it was shown loses
+// nothing it was not asked to lose.
+WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany = {},
+                        const QString &plik = plikStatystyk, const QString &tymczasowy = plikTymczasowy);

@@ -1,0 +1,213 @@
+// Deleting a record from the statistics file: the kept records in order and
+// byte for byte as a read and write would give them, a stale temp.tmp never
+// added to, and osoby.db untouched whenever anything fails.
+#include "plikwpisow.h"
+#include "usuwaniewpisu.h"
+#include "wpis.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+class TestUsuwanieWpisu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keepsOthersInOrder_data();
+    void keepsOthersInOrder();
+    void copyEqualsReadAndWrite();
+    void staleTempFileReplaced();
+    void lastRecordLeavesEmptyFile();
+    void changedFileDeletesNothing_data();
+    void changedFileDeletesNothing();
+    void tempFileThatCannotBeCreated();
+    void writeFailureLeavesOldFile();
+
+private:
+    static QByteArray rekord(int i);
+    static QByteArray plik(int ile);
+    static QByteArray czytaj(const QString &nazwa);
+    static void zapisz(const QString &nazwa, const QByteArray &bajty);
+
+    std::unique_ptr<QTemporaryDir> m_katalog;
+    QString m_poprzedni;
+};
+
+void TestUsuwanieWpisu::init()
+{
+    m_katalog = std::make_unique<QTemporaryDir>();
+    m_poprzedni = QDir::currentPath();
+    QDir::setCurrent(m_katalog->path());
+}
+
+void TestUsuwanieWpisu::cleanup()
+{
+    QDir::setCurrent(m_poprzedni);
+    m_katalog.reset();
+}
+
+QByteArray TestUsuwanieWpisu::rekord(int i)
+{
+    WpisStatystyki w;
+    w.Data = 45000 + i;
+    w.Godzina = i / 100.0;
+    w.Lekcja = dopasuj(QStringLiteral("Lekcja %1").arg(i), 15);
+    w.Czas = dopasuj(QStringLiteral("00:0%1:0").arg(i), 10);
+    w.IloscZnakow = qint16(10 * i);
+    w.Procent = 10.0f * i;
+    w.ZnakowNaSek = 1.5f * i;
+    w.ZnakowNaMin = 90.0f * i;
+    w.Osoba = dopasuj(QStringLiteral("Osoba %1 ąę").arg(i), 60);
+    return bajtyWpisu(w);
+}
+
+QByteArray TestUsuwanieWpisu::plik(int ile)
+{
+    QByteArray b;
+    for (int i = 1; i <= ile; ++i)
+        b += rekord(i);
+    return b;
+}
+
+QByteArray TestUsuwanieWpisu::czytaj(const QString &nazwa)
+{
+    QFile f(nazwa);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestUsuwanieWpisu::zapisz(const QString &nazwa, const QByteArray &bajty)
+{
+    QFile f(nazwa);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bajty), bajty.size());
+}
+
+void TestUsuwanieWpisu::keepsOthersInOrder_data()
+{
+    QTest::addColumn<int>("numer");
+    QTest::addColumn<QList<int>>("zostaja");
+    QTest::newRow("newest") << 5 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("second newest") << 4 << QList<int>{1, 2, 3, 5};
+    QTest::newRow("oldest") << 1 << QList<int>{2, 3, 4, 5};
+}
+
+void TestUsuwanieWpisu::keepsOthersInOrder()
+{
+    QFETCH(int, numer);
+    QFETCH(QList<int>, zostaja);
+    zapisz(plikStatystyk, plik(5));
+
+    const WynikUsuniecia w = UsunWpis(numer, rekord(numer));
+
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::Usunieto);
+    QByteArray oczekiwane;
+    for (int i : zostaja)
+        oczekiwane += rekord(i);
+    QCOMPARE(czytaj(plikStatystyk), oczekiwane);
+    QVERIFY(!QFile::exists(plikTymczasowy));
+    // A reader going through the old file ends on its last record.
+    QCOMPARE(w.ostatni, wpisZBajtow(rekord(5)));
+}
+
+void TestUsuwanieWpisu::copyEqualsReadAndWrite()
+{
+    // A damaged record: another time tag, filler bytes that are not zero,
+    // and the last record cut to 70 bytes.
+    QByteArray uszkodzony = rekord(2);
+    uszkodzony[8] = 3;
+    uszkodzony[120] = 'x';
+    const QByteArray krotki = rekord(3).left(70);
+    for (const QByteArray &r : {rekord(1), uszkodzony, krotki})
+        QCOMPARE(kopiaRekordu(r), bajtyWpisu(wpisZBajtow(r)));
+
+    zapisz(plikStatystyk, rekord(9) + uszkodzony + krotki);
+    QCOMPARE(UsunWpis(1).stan, WynikUsuniecia::Stan::Usunieto);
+    QCOMPARE(czytaj(plikStatystyk), bajtyWpisu(wpisZBajtow(uszkodzony)) + bajtyWpisu(wpisZBajtow(krotki)));
+}
+
+void TestUsuwanieWpisu::staleTempFileReplaced()
+{
+    zapisz(plikStatystyk, plik(3));
+    zapisz(plikTymczasowy, plik(7));
+    QCOMPARE(UsunWpis(2, rekord(2)).stan, WynikUsuniecia::Stan::Usunieto);
+    QCOMPARE(czytaj(plikStatystyk), rekord(1) + rekord(3));
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+void TestUsuwanieWpisu::lastRecordLeavesEmptyFile()
+{
+    zapisz(plikStatystyk, plik(1));
+    QCOMPARE(UsunWpis(1, rekord(1)).stan, WynikUsuniecia::Stan::Usunieto);
+    QVERIFY(QFile::exists(plikStatystyk));
+    QCOMPARE(QFileInfo(plikStatystyk).size(), 0);
+}
+
+void TestUsuwanieWpisu::changedFileDeletesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bajty");
+    QTest::addColumn<qint64>("numer");
+    QTest::newRow("record differs") << plik(3) << qint64(2);
+    QTest::newRow("record gone") << plik(1) << qint64(2);
+    QTest::newRow("no file") << QByteArray() << qint64(1);
+}
+
+void TestUsuwanieWpisu::changedFileDeletesNothing()
+{
+    QFETCH(QByteArray, bajty);
+    QFETCH(qint64, numer);
+    if (!bajty.isEmpty())
+        zapisz(plikStatystyk, bajty);
+
+    const WynikUsuniecia w = UsunWpis(numer, rekord(7));
+
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::PlikZmieniony);
+    QCOMPARE(czytaj(plikStatystyk), bajty);
+    QCOMPARE(QFile::exists(plikStatystyk), !bajty.isEmpty());
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+void TestUsuwanieWpisu::tempFileThatCannotBeCreated()
+{
+    zapisz(plikStatystyk, plik(3));
+    QVERIFY(QDir().mkpath(plikTymczasowy + QStringLiteral("/zajety")));
+
+    const WynikUsuniecia w = UsunWpis(2, rekord(2));
+
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
+    QVERIFY2(w.blad.contains(plikTymczasowy), qPrintable(w.blad));
+    QCOMPARE(czytaj(plikStatystyk), plik(3));
+}
+
+void TestUsuwanieWpisu::writeFailureLeavesOldFile()
+{
+    // A file-size limit below the new file's length makes the write fail
+    // part-way, as a full disk would.
+    zapisz(plikStatystyk, plik(5));
+    rlimit dawny{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &dawny) == 0);
+    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = dawny;
+    limit.rlim_cur = 300;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+
+    const WynikUsuniecia w = UsunWpis(3, rekord(3));
+
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    std::signal(SIGXFSZ, dawnySygnal);
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
+    QVERIFY(!w.blad.isEmpty());
+    QCOMPARE(czytaj(plikStatystyk), plik(5));
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+QTEST_APPLESS_MAIN(TestUsuwanieWpisu)
+#include "tst_usuwaniewpisu.moc"
