@@ -50,6 +50,9 @@ QRadioButton *opcja(QWidget *rodzic, const QString &tekst, const QRect &miejsce)
 {
     auto *o = umiesc(new QRadioButton(tekst, rodzic), miejsce, czcionka(msSansSerif, 8.25));
     ustawTloKontrolki(o, Qt::white);
+    // The captions were laid out for a narrower system font; a tighter gap
+    // after the indicator keeps the longest one whole.
+    o->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
     return o;
 }
 

@@ -2,7 +2,9 @@
 
 #include "cp1250.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTextDocument>
 
 namespace {
@@ -142,4 +144,36 @@ void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)
     if (m_zablokowane)
         return;
     QPlainTextEdit::insertFromMimeData(zrodlo);
+}
+
+void PoleTekstowe::contextMenuEvent(QContextMenuEvent *e)
+{
+    static const QList<QPair<QString, int>> edycje = {
+        {QStringLiteral("edit-undo"), 26}, {QStringLiteral("edit-redo"), 25}, {QStringLiteral("edit-cut"), 24},
+        {QStringLiteral("edit-paste"), 22}, {QStringLiteral("edit-delete"), 127},
+    };
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+    for (QAction *a : menu->actions()) {
+        const auto it = std::find_if(edycje.begin(), edycje.end(),
+                                     [a](const auto &p) { return p.first == a->objectName(); });
+        if (it == edycje.end())
+            continue;
+        // The menu's edit goes through the same key check as its keys.
+        auto *zastepcza = new QAction(a->text(), menu.get());
+        zastepcza->setEnabled(a->isEnabled());
+        zastepcza->setShortcut(a->shortcut());
+        const int kod = it->second;
+        connect(zastepcza, &QAction::triggered, this, [this, a, kod] {
+            if (KeyPress)
+                KeyPress(kod);
+            if (m_zablokowane)
+                return;
+            m_wKlawiszu = true;
+            a->trigger();
+            m_wKlawiszu = false;
+        });
+        menu->insertAction(a, zastepcza);
+        a->setVisible(false);
+    }
+    menu->exec(e->globalPos());
 }

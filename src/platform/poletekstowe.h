@@ -3,7 +3,8 @@
 // the text raises Change exactly once, also when code sets the text. Each
 // character key reaches KeyPress as a Windows-1250 code (Backspace 8, Enter
 // 13, Ctrl+letter 1-26, Delete 127) before it is entered; a paste from any
-// source counts as the key Ctrl+V (22). While locked the box takes no typed
+// source counts as the key Ctrl+V (22), and the context menu's edits count
+// as the keys that do the same. While locked the box takes no typed
 // character, deletion or paste, but key presses still arrive.
 #pragma once
 
@@ -42,6 +43,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void insertFromMimeData(const QMimeData *zrodlo) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     void poZmianie();

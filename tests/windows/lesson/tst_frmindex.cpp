@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -787,6 +788,39 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
     f.Text1->moveCursor(QTextCursor::Start);
     klawisz(f, Qt::Key_Delete);
     QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
+    f.tmrCzas_Timer();
+
+    // Cutting from the context menu is judged as Ctrl+X.
+    f.Text1->selectAll();
+    QTimer::singleShot(50, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions()) {
+                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
+                    a->trigger();
+            }
+            popup->close();
+        }
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), f.Text1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + QChar(24));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
+
+    // In Free mode the same menu edits as usual.
+    f.tmrCzas_Timer();
+    f.Option1->click();
+    f.Text1->selectAll();
+    QTimer::singleShot(50, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions()) {
+                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
+                    a->trigger();
+            }
+            popup->close();
+        }
+    });
+    QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+    QCOMPARE(f.Text1->Text(), QString());
 }
 
 QTEST_MAIN(TestFrmIndex)
