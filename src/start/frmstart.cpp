@@ -51,7 +51,9 @@ frmStart::frmStart()
     Label3 = new Etykieta(k, QStringLiteral("powrót do pola edycji [ Shift + Tab ]"), twipy(3840, 1920, 2535, 495),
                           msSansSerif, 8.25);
     lblstart = new Etykieta(k, QString(), twipy(360, 5160, 6135, 1575), msSansSerif, 9.75);
-    lblosob = new Etykieta(k, QString(), twipy(720, 1320, 1815, 255), msSansSerif, 8.25, true);
+    // Wide enough for a five-digit count: every person of a file of up to
+    // 32,766 records is listed, not only those of its first 250.
+    lblosob = new Etykieta(k, QString(), twipy(720, 1320, 2055, 255), msSansSerif, 8.25, true);
     setTabOrder(Command1, Combo1);
 
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { Combo1_Change(); });
