@@ -1,7 +1,17 @@
-// The author window.
+// The author window: the maker and department, the city and years, a
+// version text and three links. A link is underlined, and the window's
+// pointer shows the question mark, while the pointer moves over it; a move
+// over the bare window takes every underline away again. A click hands the
+// link's address to the desktop's opener.
+//
+// Moves are routed by the labels themselves: a link takes its own moves,
+// Label1 and Label4 swallow theirs, and the disabled Label5 lets them fall
+// through to the window's surface.
 #pragma once
 
 #include "okno.h"
+
+class Etykieta;
 
 class frmAutor : public JednoOkno<frmAutor>
 {
@@ -10,6 +20,36 @@ class frmAutor : public JednoOkno<frmAutor>
 public:
     frmAutor();
 
+    Etykieta *Label1;
+    Etykieta *Label7;
+    Etykieta *Label4;
+    Etykieta *Label5;
+    Etykieta *Label8;
+    Etykieta *Label6;
+
+    QString opisAutora;
+    QString opisWersji;
+
+    void Label6_Click();
+    void Label7_Click();
+    void Label8_Click();
+    void Label6_MouseMove();
+    void Label7_MouseMove();
+    void Label8_MouseMove();
+
 protected:
     void Form_Load() override;
+    void Form_MouseMove() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QObject *m_wcisniety = nullptr;
 };
+
+// The maker's addresses: shown on the labels and opened by the links.
+namespace autor {
+inline const QString email = QStringLiteral("molvex@example.org");
+inline const QString stronaPracowni = QStringLiteral("www.example.org/pracownia");
+inline const QString stronaPracowniAdres = QStringLiteral("http://www.example.org/pracownia");
+inline const QString stronaProgramu = QStringLiteral("http://molvex.example.org");
+} // namespace autor

@@ -1,0 +1,177 @@
+// The author window driven offscreen: its texts, the hover underlines and
+// pointer as real pointer moves reach the labels, and the addresses the
+// links hand to the opener.
+#include "etykieta.h"
+#include "frmautor.h"
+#include "geometria.h"
+#include "powloka.h"
+#include "srodowisko.h"
+
+#include <QTest>
+#include <QWindow>
+
+class TestFrmAutor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textsAfterLoad();
+    void hoverSequence();
+    void linkAreas_data();
+    void linkAreas();
+    void linksOpenTheirAddress_data();
+    void linksOpenTheirAddress();
+
+private:
+    frmAutor &pokaz();
+    // A pointer move through the window, at a point given in client pixels.
+    void przesun(frmAutor &a, QPoint punkt);
+    QList<bool> podkreslenia(const frmAutor &a) const;
+
+    std::unique_ptr<Srodowisko> m_s;
+    QList<QStringList> m_uruchomione;
+};
+
+void TestFrmAutor::init()
+{
+    m_s = std::make_unique<Srodowisko>();
+    m_uruchomione.clear();
+    ustawUruchamianie([this](const QString &program, const QStringList &argumenty) {
+        m_uruchomione.append(QStringList{program} + argumenty);
+    });
+}
+
+void TestFrmAutor::cleanup()
+{
+    m_s.reset();
+    ustawUruchamianie([](const QString &, const QStringList &) {});
+}
+
+frmAutor &TestFrmAutor::pokaz()
+{
+    frmAutor &a = frmAutor::instancja();
+    a.Show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&a)); }();
+    return a;
+}
+
+void TestFrmAutor::przesun(frmAutor &a, QPoint punkt)
+{
+    QTest::mouseMove(a.windowHandle(), a.klient()->mapTo(&a, punkt));
+}
+
+QList<bool> TestFrmAutor::podkreslenia(const frmAutor &a) const
+{
+    return {a.Label6->font().underline(), a.Label7->font().underline(), a.Label8->font().underline()};
+}
+
+void TestFrmAutor::textsAfterLoad()
+{
+    frmAutor &a = pokaz();
+    QCOMPARE(a.windowTitle(), QStringLiteral(" MOLVEX - autor"));
+    QCOMPARE(a.klient()->size(), QSize(481, 283));
+    QCOMPARE(a.opisAutora, QStringLiteral("ZESPÓŁ MOLVEX \r\nPracownia Programów Edukacyjnych "));
+    QCOMPARE(a.Label1->Caption(), a.opisAutora);
+    QCOMPARE(a.Label1->text().count(u'\n'), 1);
+    QCOMPARE(a.Label5->Caption(), QStringLiteral("pasion version ;)"));
+    QVERIFY(!a.Label5->isEnabled());
+    QCOMPARE(a.Label7->Caption(), QStringLiteral("www.example.org/pracownia"));
+    QCOMPARE(a.Label8->Caption(), QStringLiteral("http://molvex.example.org"));
+    QCOMPARE(a.Label6->Caption(), QStringLiteral("molvex@example.org"));
+    QCOMPARE(podkreslenia(a), QList<bool>({false, false, false}));
+    QCOMPARE(a.MousePointer(), 1);
+}
+
+// Link to link without a move over bare window keeps both underlined;
+// Label1 and Label4 change nothing; the disabled Label5 counts as bare
+// window.
+void TestFrmAutor::hoverSequence()
+{
+    frmAutor &a = pokaz();
+    const auto nad = [](const Etykieta *e) { return e->geometry().center(); };
+
+    przesun(a, nad(a.Label8));
+    QCOMPARE(podkreslenia(a), QList<bool>({false, false, true}));
+    QCOMPARE(a.MousePointer(), 14);
+    QCOMPARE(a.cursor().shape(), Qt::WhatsThisCursor);
+
+    przesun(a, nad(a.Label6));
+    QCOMPARE(podkreslenia(a), QList<bool>({true, false, true}));
+
+    przesun(a, nad(a.Label4));
+    przesun(a, QPoint(nad(a.Label1).x(), a.Label1->y() + 2));
+    QCOMPARE(podkreslenia(a), QList<bool>({true, false, true}));
+    QCOMPARE(a.MousePointer(), 14);
+
+    przesun(a, nad(a.Label5));
+    QCOMPARE(podkreslenia(a), QList<bool>({false, false, false}));
+    QCOMPARE(a.MousePointer(), 1);
+    QCOMPARE(a.cursor().shape(), Qt::ArrowCursor);
+
+    przesun(a, nad(a.Label7));
+    QCOMPARE(podkreslenia(a), QList<bool>({false, true, false}));
+    // The gap between the department's link and the city.
+    przesun(a, QPoint(nad(a.Label7).x(), a.Label4->y() - 3));
+    QCOMPARE(podkreslenia(a), QList<bool>({false, false, false}));
+    QCOMPARE(a.MousePointer(), 1);
+}
+
+void TestFrmAutor::linkAreas_data()
+{
+    QTest::addColumn<int>("link"); // index into Label6, Label7, Label8
+    QTest::addColumn<QPoint>("punkt");
+    // Far from the centred text, near the labels' left ends.
+    QTest::newRow("Label6 left end") << 0 << QPoint(18, px(3840) + 5);
+    QTest::newRow("Label8 left end") << 2 << QPoint(18, px(3360) + 5);
+    // Where Label1 (down to 855 twips) overlaps Label7 (from 720).
+    QTest::newRow("Label7 over Label1") << 1 << QPoint(240, px(800));
+}
+
+void TestFrmAutor::linkAreas()
+{
+    QFETCH(int, link);
+    QFETCH(QPoint, punkt);
+    frmAutor &a = pokaz();
+    przesun(a, punkt);
+    QList<bool> oczekiwane{false, false, false};
+    oczekiwane[link] = true;
+    QCOMPARE(podkreslenia(a), oczekiwane);
+    QCOMPARE(a.MousePointer(), 14);
+}
+
+void TestFrmAutor::linksOpenTheirAddress_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<QString>("adres");
+    QTest::newRow("e-mail") << 0 << QStringLiteral("mailto:molvex@example.org");
+    QTest::newRow("department") << 1 << QStringLiteral("http://www.example.org/pracownia");
+    QTest::newRow("home page") << 2 << QStringLiteral("http://molvex.example.org");
+}
+
+void TestFrmAutor::linksOpenTheirAddress()
+{
+    QFETCH(int, link);
+    QFETCH(QString, adres);
+    frmAutor &a = pokaz();
+    const Etykieta *e = QList<Etykieta *>{a.Label6, a.Label7, a.Label8}[link];
+    const QPoint punkt = a.klient()->mapTo(&a, e->geometry().center());
+
+    QTest::mouseMove(a.windowHandle(), punkt);
+    const QList<bool> przed = podkreslenia(a);
+    QTest::mouseClick(a.windowHandle(), Qt::LeftButton, Qt::NoModifier, punkt);
+    QCOMPARE(m_uruchomione, QList<QStringList>({{QStringLiteral("xdg-open"), adres}}));
+    QCOMPARE(podkreslenia(a), przed);
+    QCOMPARE(a.MousePointer(), 14);
+
+    // A click on bare window opens nothing.
+    m_uruchomione.clear();
+    QTest::mouseClick(a.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      a.klient()->mapTo(&a, QPoint(240, a.Label4->y() - 3)));
+    QVERIFY(m_uruchomione.isEmpty());
+}
+
+QTEST_MAIN(TestFrmAutor)
+#include "tst_frmautor.moc"
