@@ -86,6 +86,8 @@ void TestWpis::przykladZOpisu()
     QCOMPARE(b.mid(45, 4), QByteArray::fromHex("0000C842"));
     QCOMPARE(dataZWartosci(w.Data), QDate(2024, 3, 5));
     QCOMPARE(godzinaZWartosci(w.Godzina), QTime(14, 30, 15));
+    // Whole seconds only: the milliseconds of the clock are dropped.
+    QCOMPARE(wartoscGodziny(QTime(14, 30, 15, 999)), w.Godzina);
 }
 
 void TestWpis::wzorcoweBajty()
