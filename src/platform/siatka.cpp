@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QProxyStyle>
 
 class ModelSiatki : public QAbstractTableModel
 {
@@ -159,6 +160,21 @@ protected:
     }
 };
 
+// The colour of the lines between cells; styles draw their own otherwise.
+class StylSiatki : public QProxyStyle
+{
+public:
+    QColor linie = QColor(0xC0, 0xC0, 0xC0);
+
+    int styleHint(StyleHint co, const QStyleOption *opcja, const QWidget *widget,
+                  QStyleHintReturn *zwrot) const override
+    {
+        if (co == SH_Table_GridLineColor)
+            return int(linie.rgba());
+        return QProxyStyle::styleHint(co, opcja, widget, zwrot);
+    }
+};
+
 namespace {
 
 void ustawTryb(QHeaderView *h, bool przeciaganie)
@@ -172,7 +188,10 @@ Siatka::Siatka(QWidget *rodzic)
     : QTableView(rodzic)
     , m_model(new ModelSiatki(this))
     , m_naglowek(new NaglowekSiatki(this))
+    , m_styl(new StylSiatki)
 {
+    m_styl->setParent(this);
+    setStyle(m_styl);
     setHorizontalHeader(m_naglowek);
     setModel(m_model);
     m_model->ustawWiersze(1);
@@ -362,10 +381,8 @@ void Siatka::setBackColorBkg(const QColor &kolor)
 
 void Siatka::setGridColor(const QColor &kolor)
 {
-    // Table views take their line colour from the palette's Mid role.
-    QPalette p = palette();
-    p.setColor(QPalette::Mid, kolor);
-    setPalette(p);
+    m_styl->linie = kolor;
+    viewport()->update();
 }
 
 void Siatka::setGridColorFixed(const QColor &kolor)

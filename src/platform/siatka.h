@@ -15,6 +15,7 @@
 
 class ModelSiatki;
 class NaglowekSiatki;
+class StylSiatki;
 
 class Siatka : public QTableView
 {
@@ -87,6 +88,7 @@ private:
 
     ModelSiatki *m_model;
     NaglowekSiatki *m_naglowek;
+    StylSiatki *m_styl;
     QString m_formatString;
     int m_zmianaRozmiaru = 0;
 };

@@ -1,0 +1,719 @@
+// The statistics window driven offscreen: its design, the grid each
+// activation builds (row r is record n + 1 - r), the settings check box,
+// Esc, deletion armed by the button and done by a mouse click on a row, and
+// the window shown at the end of an exercise.
+#include "czasomierz.h"
+#include "etykieta.h"
+#include "frmindex.h"
+#include "frmstatystyki.h"
+#include "geometria.h"
+#include "module1.h"
+#include "plikwpisow.h"
+#include "poletekstowe.h"
+#include "siatka.h"
+#include "srodowisko.h"
+#include "tabelastatystyk.h"
+#include "wpis.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QByteArray iniTak("intro: nie\r\nstatystyki: tak\r\nbledynabierzaco: nie");
+const QByteArray iniNie("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
+const QString pytanie = QStringLiteral("Czy na pewno chcesz usunąć wpis z: ");
+
+WpisStatystyki rekord(int i)
+{
+    WpisStatystyki w;
+    w.Data = 45000 + i;
+    w.tagGodziny = WpisStatystyki::tagDaty;
+    w.Godzina = (8 * 3600 + i % 3600) / 86400.0;
+    w.Lekcja = dopasuj(QStringLiteral("Lekcja %1").arg(i), 15);
+    w.Czas = dopasuj(QStringLiteral("00:%1:5").arg(i % 60, 2, 10, QChar(u'0')), 10);
+    w.IloscZnakow = qint16(i);
+    w.Procent = 100.0f / 3.0f * float(i % 4);
+    w.ZnakowNaSek = 1.125f * float(i % 100);
+    w.ZnakowNaMin = 67.5f * float(i % 100);
+    w.Osoba = dopasuj(QStringLiteral("Osoba %1 żółć").arg(i % 3), 60);
+    return w;
+}
+
+QByteArray rekordy(int od, int ile)
+{
+    QByteArray b;
+    b.reserve(qsizetype(ile) * WpisStatystyki::rozmiar);
+    for (int i = od; i < od + ile; ++i)
+        b += bajtyWpisu(rekord(i));
+    return b;
+}
+
+QList<QStringList> wiersze(const Siatka *g)
+{
+    QList<QStringList> lista;
+    for (int r = 0; r < g->Rows(); ++r) {
+        QStringList w;
+        for (int c = 0; c < g->Cols(); ++c)
+            w << g->TextMatrix(r, c);
+        lista << w;
+    }
+    return lista;
+}
+
+// Real message boxes, found while they are open and answered with the
+// button of the given text.
+class PrawdziweKomunikaty
+{
+public:
+    explicit PrawdziweKomunikaty(QString przycisk = QStringLiteral("Tak"))
+        : m_przycisk(std::move(przycisk))
+    {
+        ustawOdpowiadacz({});
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            teksty << box->text();
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == m_przycisk || box->buttons().size() == 1) {
+                    b->click();
+                    return;
+                }
+            }
+        });
+        m_zegar.start(10);
+    }
+
+    QStringList teksty;
+
+private:
+    QString m_przycisk;
+    QTimer m_zegar;
+};
+
+} // namespace
+
+class TestFrmStatystyki : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void design();
+    void gridAfterActivation_data();
+    void gridAfterActivation();
+    void lookOfTheGrid();
+    void emptyAndShortFiles_data();
+    void emptyAndShortFiles();
+    void settingsLine2_data();
+    void settingsLine2();
+    void learnerTogglesTheBox();
+    void escHides_data();
+    void escHides();
+    void menuHidesAndKeepsState();
+
+    void deleteRow_data();
+    void deleteRow();
+    void noKeepsEverythingArmed();
+    void clickWithoutArmingDoesNothing();
+    void deletingTheLastRecord();
+    void failedDeletionKeepsFile();
+    void fileChangedMeanwhile();
+    void realBoxesDoNotRepeatActivation();
+    void moreRecordsThanTheGridHolds();
+
+    void shownAfterExerciseWithNewRecordFirst();
+    void showingDuringExerciseChangesNothing();
+
+private:
+    frmStatystyki &pokaz();
+    void kliknij(frmStatystyki &f, int wiersz);
+    void uzbroj(frmStatystyki &f);
+
+    std::unique_ptr<Srodowisko> m_s;
+};
+
+void TestFrmStatystyki::init()
+{
+    m_s = std::make_unique<Srodowisko>();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestFrmStatystyki::cleanup()
+{
+    m_s.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+frmStatystyki &TestFrmStatystyki::pokaz()
+{
+    frmStatystyki &f = frmStatystyki::instancja();
+    f.Show();
+    return f;
+}
+
+void TestFrmStatystyki::kliknij(frmStatystyki &f, int wiersz)
+{
+    const QModelIndex i = f.grds->model()->index(wiersz - 1, 0);
+    f.grds->scrollTo(i);
+    QTest::mouseClick(f.grds->viewport(), Qt::LeftButton, {}, f.grds->visualRect(i).center());
+}
+
+void TestFrmStatystyki::uzbroj(frmStatystyki &f)
+{
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+}
+
+void TestFrmStatystyki::design()
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+
+    QCOMPARE(f.windowTitle(), QStringLiteral(" MOLVEX - statystyki"));
+    QCOMPARE(f.klient()->size(), QSize(597, 535));
+    QCOMPARE(f.menuBar()->actions().size(), 1);
+    QCOMPARE(f.mnuEsc->text(), QStringLiteral("Esc (zamknij okno)"));
+    QVERIFY(!f.mnuEsc->menu());
+    QCOMPARE(f.grds->geometry(), twipy(240, 240, 8295, 6615));
+    QCOMPARE(f.Command1->text(), QStringLiteral("Usuń  wpis"));
+    QCOMPARE(f.Command1->geometry(), twipy(6720, 7440, 1215, 495));
+    QVERIFY(!f.Command1->isDefault() && !f.Command1->autoDefault());
+    QCOMPARE(f.chckStat->text(), QStringLiteral("Pokazuj statystyki po zakończeniu pisania"));
+    QCOMPARE(f.chckStat->geometry(), twipy(240, 7440, 3375, 375));
+    QCOMPARE(f.chckStat->checkState(), Qt::Unchecked);
+    QVERIFY(f.KeyPreview);
+    QCOMPARE(f.grds->horizontalHeader()->height(), px(500));
+    QCOMPARE(f.grds->AllowUserResizing(), 3);
+    QCOMPARE(f.grds->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+
+    // Tab order: grid, button, check box.
+    QTRY_COMPARE(QApplication::focusWidget(), f.grds);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Command1);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.chckStat);
+    QVERIFY(m_s->komunikaty.isEmpty());
+}
+
+void TestFrmStatystyki::gridAfterActivation_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("wiersz1");
+    QTest::newRow("Polish") << QLocale(QLocale::Polish)
+                            << QStringList{"18.03.2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%",
+                                           "3,38", "203"};
+    QTest::newRow("C") << QLocale::c()
+                       << QStringList{"18 Mar 2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%", "3.38",
+                                      "203"};
+}
+
+void TestFrmStatystyki::gridAfterActivation()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, wiersz1);
+    QLocale::setDefault(locale);
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    // Everyone's records are listed, not only the current learner's.
+    Module1::imie = QStringLiteral("Osoba 1 żółć");
+
+    frmStatystyki &f = pokaz();
+    const Siatka *g = f.grds;
+
+    QCOMPARE(g->Rows(), 4);
+    QCOMPARE(g->Cols(), 9);
+    QCOMPARE(g->FormatString().size(), 100);
+    const QStringList naglowki{" Data ", " Godzina ", " Lekcja ", " Czas (min:sek)", " Ilość znaków ", " % ",
+                               " Znaków na sek ", " Znaków na min ", " Osoba "};
+    const QList<int> szerokosci{950, 750, 850, 750, 700, 480, 700, 700, 2000};
+    for (int c = 0; c < 9; ++c) {
+        QCOMPARE(g->TextMatrix(0, c), naglowki.at(c));
+        QCOMPARE(g->columnWidth(c), px(szerokosci.at(c)));
+    }
+    // The nine widths leave a band of the grid's ground at the right.
+    QVERIFY(g->horizontalHeader()->length() < g->viewport()->width());
+
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(g->TextMatrix(1, c), wiersz1.at(c));
+    QCOMPARE(g->TextMatrix(1, 8), QStringLiteral("Osoba 0 żółć") + QString(48, u' '));
+    for (int r = 1; r <= 3; ++r)
+        QCOMPARE(g->TextMatrix(r, 2), dopasuj(QStringLiteral("Lekcja %1").arg(4 - r), 15));
+    // Reading ends on the oldest record.
+    QCOMPARE(Module1::wpis, rekord(1));
+    QVERIFY(m_s->komunikaty.isEmpty());
+}
+
+void TestFrmStatystyki::lookOfTheGrid()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 2));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    f.grds->clearSelection();
+    const QImage obraz = f.grds->viewport()->grab().toImage();
+    const int prawo = f.grds->horizontalHeader()->length();
+    const int dol = f.grds->rowHeight(0) * 2;
+
+    QCOMPARE(QColor(obraz.pixel(prawo + 10, 5)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(QColor(obraz.pixel(5, dol + 10)), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(QColor(obraz.pixel(2, f.grds->rowHeight(0) - 1)), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(QColor(obraz.pixel(f.grds->columnWidth(0) - 1, 3)), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(QColor(obraz.pixel(f.grds->columnWidth(0) - 3, 2)), QApplication::palette().color(QPalette::Base));
+
+    const QImage naglowek = f.grds->horizontalHeader()->viewport()->grab().toImage();
+    QCOMPARE(QColor(naglowek.pixel(f.grds->columnWidth(0) - 1, 5)), QColor(Qt::black));
+    QCOMPARE(QColor(naglowek.pixel(prawo + 10, 5)), QColor(0xE0, 0xE0, 0xE0));
+}
+
+void TestFrmStatystyki::emptyAndShortFiles_data()
+{
+    QTest::addColumn<bool>("istnieje");
+    QTest::addColumn<int>("bajtow");
+    QTest::addColumn<int>("wierszy");
+    QTest::addColumn<bool>("dalej"); // steps after the grid ran
+
+    QTest::newRow("missing") << false << 0 << 1 << false;
+    QTest::newRow("0 bytes") << true << 0 << 1 << false;
+    QTest::newRow("1 byte") << true << 1 << 1 << true;
+    QTest::newRow("61 bytes") << true << 61 << 1 << true;
+    QTest::newRow("62 bytes") << true << 62 << 2 << true;
+}
+
+void TestFrmStatystyki::emptyAndShortFiles()
+{
+    QFETCH(bool, istnieje);
+    QFETCH(int, bajtow);
+    QFETCH(int, wierszy);
+    QFETCH(bool, dalej);
+    if (istnieje)
+        m_s->zapisz(plikStatystyk, bajtyWpisu(rekord(1)).left(bajtow));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniTak);
+    Module1::trybUsuwania = -1;
+
+    frmStatystyki &f = pokaz();
+
+    QCOMPARE(f.grds->Rows(), wierszy);
+    QCOMPARE(f.grds->TextMatrix(0, 2), QStringLiteral(" Lekcja "));
+    QVERIFY(m_s->istnieje(plikStatystyk));
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), bajtow);
+    QCOMPARE(Module1::trybUsuwania, dalej ? 0 : -1);
+    QCOMPARE(f.chckStat->checkState(), dalej ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniTak);
+    QVERIFY(m_s->komunikaty.isEmpty());
+}
+
+void TestFrmStatystyki::settingsLine2_data()
+{
+    QTest::addColumn<bool>("jest");
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("zaznaczonePrzed");
+    QTest::addColumn<bool>("zaznaczonePo");
+    QTest::addColumn<QByteArray>("iniPo");
+    QTest::addColumn<int>("komunikatow");
+
+    const QByteArray zBlankami("intro: nie\r\n   statystyki: tak  \r\nbledynabierzaco: nie\r\n");
+    QTest::newRow("blanks tick and are dropped") << true << zBlankami << false << true
+                                                 << QByteArray("intro: nie\r\nstatystyki: tak\r\nbledynabierzaco: nie\r\n")
+                                                 << 0;
+    QTest::newRow("nie never unticks") << true << iniNie << true << true << iniNie << 0;
+    QTest::newRow("capital leaves unticked") << true << QByteArray("intro: nie\r\nStatystyki: tak") << false << false
+                                             << QByteArray("intro: nie\r\nStatystyki: tak") << 0;
+    QTest::newRow("missing file") << false << QByteArray() << true << true << QByteArray() << 1;
+    QTest::newRow("empty file") << true << QByteArray() << false << false << QByteArray() << 1;
+    QTest::newRow("one line") << true << QByteArray("intro: tak") << false << false << QByteArray("intro: tak") << 1;
+}
+
+void TestFrmStatystyki::settingsLine2()
+{
+    QFETCH(bool, jest);
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, zaznaczonePrzed);
+    QFETCH(bool, zaznaczonePo);
+    QFETCH(QByteArray, iniPo);
+    QFETCH(int, komunikatow);
+    m_s->zapisz(plikStatystyk, rekordy(1, 1));
+    frmStatystyki &f = frmStatystyki::instancja();
+    if (zaznaczonePrzed) {
+        m_s->zapisz(QStringLiteral("molvex.ini"), iniTak);
+        f.Show();
+        QCOMPARE(f.chckStat->checkState(), Qt::Checked);
+        f.Hide();
+    }
+    m_s->usun(QStringLiteral("molvex.ini"));
+    if (jest)
+        m_s->zapisz(QStringLiteral("molvex.ini"), ini);
+
+    f.Show();
+
+    QCOMPARE(f.chckStat->checkState(), zaznaczonePo ? Qt::Checked : Qt::Unchecked);
+    QCOMPARE(m_s->istnieje(QStringLiteral("molvex.ini")), jest);
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniPo);
+    QCOMPARE(m_s->komunikaty.size(), komunikatow);
+    for (const Komunikat &k : std::as_const(m_s->komunikaty)) {
+        QCOMPARE(k.tekst, QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini"));
+        QCOMPARE(k.tytul, QStringLiteral("Uwaga"));
+        QCOMPARE(k.ikona, Ikona::Informacja);
+    }
+}
+
+void TestFrmStatystyki::learnerTogglesTheBox()
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniTak + "\r\n");
+    frmStatystyki &f = pokaz(); // empty statistics: the box stays unticked
+    QCOMPARE(f.chckStat->checkState(), Qt::Unchecked);
+    QTest::mouseClick(f.chckStat, Qt::LeftButton);
+    QCOMPARE(f.chckStat->checkState(), Qt::Checked);
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniTak + "\r\n");
+    QTest::mouseClick(f.chckStat, Qt::LeftButton);
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniNie + "\r\n");
+}
+
+void TestFrmStatystyki::escHides_data()
+{
+    QTest::addColumn<int>("kontrolka");
+    QTest::addColumn<Qt::KeyboardModifiers>("mod");
+    QTest::newRow("grid") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("grid, shift") << 0 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("button, ctrl+alt") << 1 << (Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("check box, shift") << 2 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestFrmStatystyki::escHides()
+{
+    QFETCH(int, kontrolka);
+    QFETCH(Qt::KeyboardModifiers, mod);
+    m_s->zapisz(plikStatystyk, rekordy(1, 2));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QWidget *cel = QList<QWidget *>{f.grds, f.Command1, f.chckStat}.at(kontrolka);
+    cel->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), cel);
+
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape, mod);
+
+    QVERIFY(!f.isVisible());
+    QCOMPARE(frmStatystyki::jesliIstnieje(), &f);
+}
+
+void TestFrmStatystyki::menuHidesAndKeepsState()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 2));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniTak);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    f.mnuEsc->trigger();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(Module1::trybUsuwania, -1);
+    QCOMPARE(f.grds->Rows(), 3);
+    QCOMPARE(f.chckStat->checkState(), Qt::Checked);
+
+    // Showing it again rebuilds the grid and disarms deletion.
+    m_s->zapisz(plikStatystyk, rekordy(1, 4));
+    f.Show();
+    QCOMPARE(f.grds->Rows(), 5);
+    QCOMPARE(Module1::trybUsuwania, 0);
+}
+
+void TestFrmStatystyki::deleteRow_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<int>("numer");
+    QTest::newRow("row 1, the newest") << 1 << 5;
+    QTest::newRow("row 2") << 2 << 4;
+    QTest::newRow("row 5, the oldest") << 5 << 1;
+}
+
+void TestFrmStatystyki::deleteRow()
+{
+    QFETCH(int, wiersz);
+    QFETCH(int, numer);
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    m_s->zapisz(plikStatystyk, rekordy(1, 5));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    // A temp.tmp left from before, longer than the new file.
+    m_s->zapisz(plikTymczasowy, rekordy(20, 8));
+    frmStatystyki &f = pokaz();
+
+    uzbroj(f);
+    kliknij(f, wiersz);
+
+    QCOMPARE(m_s->komunikaty.size(), 2);
+    const Komunikat &uzbrojenie = m_s->komunikaty.at(0);
+    QCOMPARE(uzbrojenie.tekst, QStringLiteral("Wybierz rekord do usunięcia"));
+    QCOMPARE(uzbrojenie.tytul, QStringLiteral("Który rekord usunąć?"));
+    QCOMPARE(uzbrojenie.przyciski, Przyciski::OK);
+    QCOMPARE(uzbrojenie.ikona, Ikona::Brak);
+    const Komunikat &p = m_s->komunikaty.at(1);
+    const WpisStatystyki w = rekord(numer);
+    const QLocale pl(QLocale::Polish);
+    QCOMPARE(p.tekst, pytanie + u'\n' + tabela::tekstKomorki(w, 0, pl) + QStringLiteral(" - ")
+                          + tabela::tekstKomorki(w, 1, pl) + QStringLiteral(" - ") + w.Lekcja);
+    QVERIFY(p.tekst.endsWith(QStringLiteral(" - Lekcja %1       ").arg(numer)));
+    QCOMPARE(p.tytul, QStringLiteral("Usunąć?"));
+    QCOMPARE(p.przyciski, Przyciski::TakNie);
+    QCOMPARE(p.ikona, Ikona::Brak);
+
+    QByteArray zostaje;
+    for (int i = 1; i <= 5; ++i) {
+        if (i != numer)
+            zostaje += bajtyWpisu(rekord(i));
+    }
+    QCOMPARE(m_s->czytaj(plikStatystyk), zostaje);
+    QVERIFY(!m_s->istnieje(plikTymczasowy));
+    QCOMPARE(Module1::trybUsuwania, -1);
+    QCOMPARE(Module1::wpis, rekord(5));
+
+    // The grid without the row equals a grid built from the shortened file.
+    const QList<QStringList> poUsunieciu = wiersze(f.grds);
+    QCOMPARE(poUsunieciu.size(), 5);
+    f.Form_Activate();
+    QCOMPARE(wiersze(f.grds), poUsunieciu);
+}
+
+void TestFrmStatystyki::noKeepsEverythingArmed()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 5));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    const QList<QStringList> przed = wiersze(f.grds);
+    uzbroj(f);
+
+    m_s->odpowiedz = [](const Komunikat &) { return Odpowiedz::Nie; };
+    kliknij(f, 2);
+    QCOMPARE(m_s->komunikaty.size(), 2);
+    QCOMPARE(f.odpowiedzUsun, Odpowiedz::Nie);
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 5));
+    QCOMPARE(wiersze(f.grds), przed);
+    QCOMPARE(Module1::trybUsuwania, -1);
+
+    // Asked again; after a Yes, the next click asks again without the button.
+    m_s->odpowiedz = {};
+    kliknij(f, 2);
+    QCOMPARE(m_s->komunikaty.size(), 3);
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3) + rekordy(5, 1));
+    kliknij(f, 1);
+    QCOMPARE(m_s->komunikaty.size(), 4);
+    QVERIFY(m_s->komunikaty.last().tekst.endsWith(QStringLiteral("Lekcja 5       ")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
+    QCOMPARE(f.grds->Rows(), 4);
+}
+
+void TestFrmStatystyki::clickWithoutArmingDoesNothing()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    kliknij(f, 1);
+    QCOMPARE(f.grds->Row(), 1);
+    QVERIFY(m_s->komunikaty.isEmpty());
+
+    // Armed, then the window is activated again: disarmed.
+    uzbroj(f);
+    frmIndex &lekcje = frmIndex::instancja();
+    lekcje.Show();
+    lekcje.windowHandle()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&lekcje));
+    f.windowHandle()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(Module1::trybUsuwania, 0);
+    const qsizetype komunikatow = m_s->komunikaty.size();
+    kliknij(f, 2);
+    QCOMPARE(m_s->komunikaty.size(), komunikatow);
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
+    QCOMPARE(f.grds->Rows(), 4);
+}
+
+void TestFrmStatystyki::deletingTheLastRecord()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 1));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    kliknij(f, 1);
+
+    QCOMPARE(f.grds->Rows(), 1);
+    QCOMPARE(f.grds->TextMatrix(0, 0), QStringLiteral(" Data "));
+    QVERIFY(m_s->istnieje(plikStatystyk));
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), 0);
+    QCOMPARE(m_s->komunikaty.size(), 2);
+
+    // A click on the empty grid asks nothing; an activation on the empty
+    // file leaves deletion armed.
+    QTest::mouseClick(f.grds->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(m_s->komunikaty.size(), 2);
+    f.Hide();
+    f.Show();
+    QCOMPARE(Module1::trybUsuwania, -1);
+}
+
+void TestFrmStatystyki::failedDeletionKeepsFile()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    QVERIFY(QDir().mkpath(plikTymczasowy + QStringLiteral("/zajety")));
+    frmStatystyki &f = pokaz();
+    const QList<QStringList> przed = wiersze(f.grds);
+    uzbroj(f);
+    kliknij(f, 2);
+
+    QCOMPARE(m_s->komunikaty.size(), 3);
+    const Komunikat &k = m_s->komunikaty.last();
+    QVERIFY2(k.tekst.startsWith(QStringLiteral("Nie można usunąć wpisu z pliku osoby.db:\n")), qPrintable(k.tekst));
+    QVERIFY(k.tekst.endsWith(QStringLiteral("Zapisane wyniki pozostały bez zmian.")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
+    QCOMPARE(wiersze(f.grds), przed);
+    QCOMPARE(Module1::trybUsuwania, -1);
+}
+
+void TestFrmStatystyki::fileChangedMeanwhile()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    // An exercise ends meanwhile without showing this window.
+    QVERIFY(DopiszWpis(rekord(9)));
+
+    kliknij(f, 1);
+
+    QCOMPARE(m_s->komunikaty.size(), 3);
+    QVERIFY(m_s->komunikaty.last().tekst.contains(QStringLiteral("Nic nie usunięto")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3) + bajtyWpisu(rekord(9)));
+    QCOMPARE(f.grds->Rows(), 5);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(9).Lekcja);
+}
+
+void TestFrmStatystyki::realBoxesDoNotRepeatActivation()
+{
+    // No settings file: every activation shows the settings message, so a
+    // second one would show that closing a box ran the activation again,
+    // and so would a disarmed deletion.
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    PrawdziweKomunikaty boxy;
+    frmStatystyki &f = pokaz();
+    QTRY_COMPARE(boxy.teksty.size(), 1);
+    QVERIFY(boxy.teksty.at(0).startsWith(QStringLiteral("Brak pliku konfiguracyjnego")));
+
+    uzbroj(f);
+    QCOMPARE(boxy.teksty.size(), 2);
+    QCOMPARE(boxy.teksty.at(1), QStringLiteral("Wybierz rekord do usunięcia"));
+    QTest::qWait(50);
+    QCOMPARE(Module1::trybUsuwania, -1);
+
+    kliknij(f, 3);
+    QCOMPARE(boxy.teksty.size(), 3);
+    QVERIFY(boxy.teksty.at(2).startsWith(pytanie + u'\n'));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(2, 2));
+    QTest::qWait(50);
+    QCOMPARE(boxy.teksty.size(), 3);
+    QCOMPARE(Module1::trybUsuwania, -1);
+}
+
+void TestFrmStatystyki::moreRecordsThanTheGridHolds()
+{
+    const int n = 32770;
+    m_s->zapisz(plikStatystyk, rekordy(1, n));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+
+    QCOMPARE(f.grds->Rows(), 32767);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(n).Lekcja);
+    QCOMPARE(f.grds->TextMatrix(32766, 2), rekord(5).Lekcja);
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QVERIFY(m_s->komunikaty.at(0).tekst.contains(QStringLiteral("32770")));
+    QVERIFY(m_s->komunikaty.at(0).tekst.contains(QStringLiteral("32766")));
+
+    // Told once, not at every switch to the window.
+    f.Hide();
+    f.Show();
+    QCOMPARE(m_s->komunikaty.size(), 1);
+
+    // Row r is still record n + 1 - r for deletion.
+    uzbroj(f);
+    kliknij(f, 2);
+    const QByteArray b = m_s->czytaj(plikStatystyk);
+    QCOMPARE(b.size(), (n - 1) * WpisStatystyki::rozmiar);
+    QCOMPARE(QByteArrayView(b).last(WpisStatystyki::rozmiar), bajtyWpisu(rekord(n)));
+    QCOMPARE(QByteArrayView(b).sliced((n - 2) * WpisStatystyki::rozmiar - WpisStatystyki::rozmiar,
+                                      WpisStatystyki::rozmiar),
+             bajtyWpisu(rekord(n - 2)));
+    QCOMPARE(f.grds->Rows(), 32766);
+}
+
+namespace {
+
+const QString lekcje = QStringLiteral("Lekcja1\r\nTytuł 1\r\nasdf jkl\r\n"
+                                      "Lekcja2\r\nTytuł 2\r\njkl\r\n"
+                                      "Lekcja3\r\nTytuł 3\r\nasdfjkl\r\n"
+                                      "Lekcja4\r\nTytuł 4\r\ngh");
+
+} // namespace
+
+void TestFrmStatystyki::shownAfterExerciseWithNewRecordFirst()
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniTak);
+    m_s->zapiszTekst(QStringLiteral("txtLekcje.txt"), lekcje);
+    m_s->zapisz(plikStatystyk, rekordy(1, 2));
+    Module1::imie = QStringLiteral("Ela");
+    frmIndex &l = frmIndex::instancja();
+    l.Show();
+    l.mnuKLasdf_Click();
+
+    QTest::keyClicks(l.Text1, QStringLiteral("asdf jkl"));
+
+    frmStatystyki *f = frmStatystyki::jesliIstnieje();
+    QVERIFY(f && f->isVisible());
+    QCOMPARE(f->grds->Rows(), 4);
+    QCOMPARE(f->grds->TextMatrix(1, 2), QStringLiteral("Lekcja1        "));
+    QCOMPARE(f->grds->TextMatrix(1, 4), QStringLiteral("8"));
+    QCOMPARE(f->grds->TextMatrix(1, 5), QStringLiteral("100%"));
+    QCOMPARE(f->grds->TextMatrix(1, 8), dopasuj(QStringLiteral("Ela"), 60));
+    QCOMPARE(f->grds->TextMatrix(2, 2), rekord(2).Lekcja);
+    QCOMPARE(f->chckStat->checkState(), Qt::Checked);
+    QVERIFY(m_s->komunikaty.isEmpty());
+}
+
+void TestFrmStatystyki::showingDuringExerciseChangesNothing()
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    m_s->zapiszTekst(QStringLiteral("txtLekcje.txt"), lekcje);
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    frmIndex &l = frmIndex::instancja();
+    l.Show();
+    l.mnuKLasdf_Click();
+    QTest::keyClicks(l.Text1, QStringLiteral("asdf j"));
+    QVERIFY(l.tmrCzas->Enabled());
+
+    using namespace Module1;
+    const auto stan = [&] {
+        return std::make_tuple(tekstLekcji, ileZnakow, dlugoscWpisu, minuty, sekundy, dziesiate, sekundyOdStartu,
+                               znakowNaSek, poprawneSlowa, imie, l.Text1->Text(), l.tmrCzas->Enabled(),
+                               l.lblCzas->Caption(), l.nazwaLekcji);
+    };
+    const auto przed = stan();
+    l.mnustatystyki->trigger();
+    QVERIFY(frmStatystyki::instancja().isVisible());
+    QCOMPARE(frmStatystyki::instancja().grds->Rows(), 4);
+    QVERIFY(stan() == przed);
+
+    l.windowHandle()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&l));
+    l.Text1->setFocus();
+    QTest::keyClicks(l.Text1, QStringLiteral("kl"));
+    QCOMPARE(Module1::poprawneSlowa, 2);
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), 4 * WpisStatystyki::rozmiar);
+}
+
+QTEST_MAIN(TestFrmStatystyki)
+#include "tst_frmstatystyki.moc"
