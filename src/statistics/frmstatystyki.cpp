@@ -81,6 +81,11 @@ bool frmStatystyki::zbudujSiatke()
     const qint64 n = LiczbaWpisow(m_plik.size());
     const int wiersze = int(qMin(n, tabela::najwiecejWierszy));
     grds->setRows(wiersze + 1);
+    // New records come in at the top; a mere switch back to the window
+    // keeps the learner's place.
+    if (n != m_liczbaWpisow)
+        grds->scrollToTop();
+    m_liczbaWpisow = n;
     if (m_plik.isEmpty())
         return false;
 
@@ -167,6 +172,7 @@ void frmStatystyki::grds_Click()
     case WynikUsuniecia::Stan::Usunieto:
         wpis = wynik.ostatni;
         grds->RemoveItem(r);
+        m_liczbaWpisow = n - 1;
         break;
     case WynikUsuniecia::Stan::PlikZmieniony:
         MsgBox(this,

@@ -48,6 +48,7 @@ private:
 
     // osoby.db as the last build read it; rows show its records.
     QByteArray m_plik;
+    qint64 m_liczbaWpisow = 0;
     // The record count the learner was last told exceeds the grid.
     qint64 m_ostrzezonoPrzy = 0;
 };

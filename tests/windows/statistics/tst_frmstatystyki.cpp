@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -115,6 +116,7 @@ private slots:
     void gridAfterActivation_data();
     void gridAfterActivation();
     void lookOfTheGrid();
+    void placeKeptUntilRecordsChange();
     void emptyAndShortFiles_data();
     void emptyAndShortFiles();
     void settingsLine2_data();
@@ -274,6 +276,28 @@ void TestFrmStatystyki::lookOfTheGrid()
     const QImage naglowek = f.grds->horizontalHeader()->viewport()->grab().toImage();
     QCOMPARE(QColor(naglowek.pixel(f.grds->columnWidth(0) - 1, 5)), QColor(Qt::black));
     QCOMPARE(QColor(naglowek.pixel(prawo + 10, 5)), QColor(0xE0, 0xE0, 0xE0));
+}
+
+void TestFrmStatystyki::placeKeptUntilRecordsChange()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 100));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QScrollBar *pasek = f.grds->verticalScrollBar();
+    f.grds->scrollToBottom();
+    QVERIFY(pasek->value() > 0);
+    const int miejsce = pasek->value();
+
+    f.Hide();
+    f.Show();
+    QCOMPARE(pasek->value(), miejsce);
+
+    // The record an exercise adds shows in row 1, in sight.
+    f.Hide();
+    QVERIFY(DopiszWpis(rekord(101)));
+    f.Show();
+    QCOMPARE(pasek->value(), 0);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(101).Lekcja);
 }
 
 void TestFrmStatystyki::emptyAndShortFiles_data()
