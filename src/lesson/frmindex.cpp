@@ -129,6 +129,7 @@ frmIndex::frmIndex()
     m_koniecBlokady->setInterval(100);
 
     QMenuBar *mb = menuBar();
+    ustawKlawiszeMenu(true);
     QMenu *lekcje = mb->addMenu(QStringLiteral("Lekcja [Alt+L]"));
     mnulekcja = lekcje->menuAction();
     mnuKLasdf = lekcje->addAction(QStringLiteral("Lekcja 1 - Klawisze [ A ] [ S ] [ D ] [ F ]"));

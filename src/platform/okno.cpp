@@ -126,6 +126,7 @@ void Okno::Show(Okno *wlasciciel)
         return;
     if (wlasciciel && !m_zaladowane && parentWidget() != wlasciciel)
         setParent(wlasciciel, windowFlags() | Qt::Window);
+    bool pokazanePrzyLadowaniu = false;
     if (!m_zaladowane) {
         m_zaladowane = true;
         m_laduje = true;
@@ -133,12 +134,23 @@ void Okno::Show(Okno *wlasciciel)
         m_laduje = false;
         if (m_konczy)
             return;
+        // A load that showed its window may have opened owned windows
+        // after that; they stay in front and keep the focus.
+        pokazanePrzyLadowaniu = isVisible();
     }
     przygotujGeometrie();
     if (!isVisible())
         show();
-    raise();
-    activateWindow();
+    if (!pokazanePrzyLadowaniu) {
+        raise();
+        activateWindow();
+    }
+    // Without a window manager nothing keeps owned windows above their
+    // owner; do it here.
+    for (Okno *o : wszystkie()) {
+        if (o != this && o->parentWidget() == this && o->isVisible())
+            o->raise();
+    }
     if (!m_laduje)
         aktywuj();
 }
@@ -266,14 +278,14 @@ bool Okno::eventFilter(QObject *o, QEvent *e)
             Form_KeyDown(kod, stanShift(k->modifiers()));
         if (m_konczy)
             return true;
-        if (klawiszMenu(kod, k->modifiers()))
+        if (m_klawiszeMenu && klawiszMenu(kod, k->modifiers()))
             return true;
     }
     return QMainWindow::eventFilter(o, e);
 }
 
-// Alt and a letter opens the menu-bar item whose caption begins with it, as
-// the Alt hints in the captions promise; captions define no access keys.
+// Captions define no access keys; the Alt hints in them rest on the first
+// letter of each item.
 bool Okno::klawiszMenu(int kod, Qt::KeyboardModifiers mod)
 {
     if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !menuWidget())

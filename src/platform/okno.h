@@ -51,6 +51,9 @@ protected:
 
     void ustawPolozenie(Polozenie polozenie, int lewyTwipy = 0, int gornyTwipy = 0);
     void ustawKolorTla(const QColor &kolor);
+    // Alt and a letter opens the menu-bar item whose caption begins with it;
+    // only for menu bars whose captions promise it.
+    void ustawKlawiszeMenu(bool wlaczone) { m_klawiszeMenu = wlaczone; }
     void ustawObraz(const QPixmap &obraz);
 
     virtual void Form_Load() {}
@@ -88,6 +91,7 @@ private:
     bool m_laduje = false;
     bool m_geometriaGotowa = false;
     bool m_konczy = false;
+    bool m_klawiszeMenu = false;
     int m_wskaznik = 1;
 };
 
