@@ -1,5 +1,7 @@
 #include "sprawdzanie.h"
 
+#include "teksty.h"
+
 namespace {
 
 QString pokazZnak(QStringView tekst, qsizetype indeks)
@@ -20,17 +22,6 @@ Werdykt ocenWpis(QStringView t, QStringView e)
     if (gdzie >= 0 && pierwszyZgodny)
         return Werdykt::Dobrze;
     return gdzie == 0 ? Werdykt::BladPusty : Werdykt::Blad;
-}
-
-QStringView bezSpacji(QStringView tekst)
-{
-    qsizetype b = 0;
-    qsizetype e = tekst.size();
-    while (b < e && tekst.at(b) == u' ')
-        ++b;
-    while (e > b && tekst.at(e - 1) == u' ')
-        --e;
-    return tekst.mid(b, e - b);
 }
 
 bool koniecCwiczenia(QStringView wpisany, QStringView oczekiwany, int dlugoscWpisu, int ileZnakow)

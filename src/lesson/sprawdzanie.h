@@ -12,9 +12,6 @@ enum class Werdykt {
 
 Werdykt ocenWpis(QStringView wpisany, QStringView oczekiwany);
 
-// Text without leading and trailing spaces (spaces only).
-QStringView bezSpacji(QStringView tekst);
-
 // The exercise is over when the typed text trimmed of spaces equals the
 // expected text, or when it is exactly one character longer.
 bool koniecCwiczenia(QStringView wpisany, QStringView oczekiwany, int dlugoscWpisu, int ileZnakow);

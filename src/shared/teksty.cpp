@@ -11,6 +11,17 @@ QStringList podzielNaLinie(const QString &tekst)
     return tekst.split(QStringLiteral("\r\n"));
 }
 
+QStringView bezSpacji(QStringView tekst)
+{
+    qsizetype b = 0;
+    qsizetype e = tekst.size();
+    while (b < e && tekst.at(b) == u' ')
+        ++b;
+    while (e > b && tekst.at(e - 1) == u' ')
+        --e;
+    return tekst.sliced(b, e - b);
+}
+
 QString naLinieQt(QString tekst)
 {
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -10,6 +10,10 @@
 // CR LF gives an empty last line.
 QStringList podzielNaLinie(const QString &tekst);
 
+// Text without its leading and trailing spaces (the space character only:
+// tabs and line breaks stay).
+QStringView bezSpacji(QStringView tekst);
+
 // Replaces CR LF, lone CR and lone LF by "\n", the line break Qt draws.
 QString naLinieQt(QString tekst);
 

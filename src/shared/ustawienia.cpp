@@ -9,21 +9,6 @@
 
 namespace ustawienia {
 
-namespace {
-
-QString przytnijSpacje(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b) == u' ')
-        ++b;
-    while (e > b && s.at(e - 1) == u' ')
-        --e;
-    return s.mid(b, e - b);
-}
-
-} // namespace
-
 bool Odczyt::brakuje(std::initializer_list<int> numery) const
 {
     if (konfig.isEmpty())
@@ -54,7 +39,7 @@ bool linia(const QStringList &konfigLinie, int nr, const QString &tekst)
 {
     if (nr < 1 || nr > konfigLinie.size())
         return false;
-    return przytnijSpacje(konfigLinie.at(nr - 1)) == tekst;
+    return bezSpacji(konfigLinie.at(nr - 1)) == tekst;
 }
 
 WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)

@@ -8,6 +8,7 @@
 #include "listaosob.h"
 #include "module1.h"
 #include "plikwpisow.h"
+#include "teksty.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -106,14 +107,14 @@ void frmStart::Form_Load()
         QStringList nazwy;
         nazwy.reserve(ileOsob);
         for (const QString &osoba : listaOsob)
-            nazwy.append(przytnijSpacje(osoba));
+            nazwy.append(bezSpacji(osoba).toString());
         Combo1->addItems(nazwy);
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(nazwy.last());
     }
 
     Command1->setEnabled(false);
-    if (!pustaNazwa(Combo1->currentText()))
+    if (!bezSpacji(Combo1->currentText()).isEmpty())
         Command1->setEnabled(true);
 
     // The hints ask for the name first, then Tab and Enter.
@@ -123,7 +124,7 @@ void frmStart::Form_Load()
 
 void frmStart::Combo1_Change()
 {
-    if (!pustaNazwa(Combo1->currentText()))
+    if (!bezSpacji(Combo1->currentText()).isEmpty())
         Command1->setEnabled(true);
 }
 

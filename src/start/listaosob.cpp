@@ -24,25 +24,6 @@ bool pustePole(QByteArrayView pole)
 
 } // namespace
 
-bool pustaNazwa(QStringView tekst)
-{
-    for (QChar c : tekst) {
-        if (c != u' ')
-            return false;
-    }
-    return true;
-}
-
-QString przytnijSpacje(QStringView tekst)
-{
-    qsizetype b = 0;
-    qsizetype e = tekst.size();
-    while (b < e && tekst.at(b) == u' ')
-        ++b;
-    while (e > b && tekst.at(e - 1) == u' ')
-        --e;
-    return tekst.sliced(b, e - b).toString();
-}
 
 QStringList osobyZPliku(QByteArrayView plik)
 {

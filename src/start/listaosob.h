@@ -9,12 +9,6 @@
 #include <QStringList>
 #include <QStringView>
 
-// Nothing but spaces (or nothing at all).
-bool pustaNazwa(QStringView tekst);
-
-// The text without its leading and trailing spaces; other white space stays.
-QString przytnijSpacje(QStringView tekst);
-
 // The distinct non-blank Osoba fields of a whole statistics file, at their
 // full 60 characters. Every record the file counts is read, however many.
 QStringList osobyZPliku(QByteArrayView plik);

@@ -114,7 +114,8 @@ frmIndex &TestFrmIndex::zaladuj(const QByteArray &ini)
     f.Show();
     if (f.windowHandle())
         f.windowHandle()->requestActivate();
-    QTest::qWaitForWindowActive(&f);
+    // Not every test leaves the lesson window active (an owned window may be).
+    (void)QTest::qWaitForWindowActive(&f, 1000);
     return f;
 }
 
@@ -767,6 +768,26 @@ void TestFrmIndex::stopModeLastCharacterEnds()
     QCOMPARE(f.Label8->ForeColor(), QColor(0x00, 0x80, 0x00));
 }
 
+namespace {
+
+// "Cut" from the input box's context menu.
+void wytnijZMenu(frmIndex &f)
+{
+    QTimer::singleShot(50, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions()) {
+                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
+                    a->trigger();
+            }
+            popup->close();
+        }
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), f.Text1->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+}
+
+} // namespace
+
 void TestFrmIndex::stopModePasteAndDeletionRefused()
 {
     frmIndex &f = zaladuj();
@@ -792,17 +813,7 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
 
     // Cutting from the context menu is judged as Ctrl+X.
     f.Text1->selectAll();
-    QTimer::singleShot(50, [] {
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            for (QAction *a : popup->actions()) {
-                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
-                    a->trigger();
-            }
-            popup->close();
-        }
-    });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), f.Text1->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+    wytnijZMenu(f);
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + QChar(24));
     QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
 
@@ -810,16 +821,7 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
     f.tmrCzas_Timer();
     f.Option1->click();
     f.Text1->selectAll();
-    QTimer::singleShot(50, [] {
-        if (QWidget *popup = QApplication::activePopupWidget()) {
-            for (QAction *a : popup->actions()) {
-                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
-                    a->trigger();
-            }
-            popup->close();
-        }
-    });
-    QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+    wytnijZMenu(f);
     QCOMPARE(f.Text1->Text(), QString());
 }
 
