@@ -218,7 +218,7 @@ def draw_uklad():
         zone = zone_of(name)
         face = ZONE_COLOURS[zone]
         if name == "Enter":
-            # upper part 13.5..15 on row 1, lower part 12.75..15 on row 2
+            # upper half from 13.5 to 15 on row 1, lower half from 12.75 to 15 on row 2
             ux0, ux1 = colx(13.5) + 1, colx(15) - 1
             lx0_, lx1_ = colx(12.75) + 1, colx(15) - 1
             uy0, my, ly1_ = rowy(1) + 1, rowy(2), rowy(3) - 1
