@@ -84,6 +84,7 @@ private slots:
     void stopModePastTheEnd();
     void stopModeLastCharacterEnds();
     void stopModePasteAndDeletionRefused();
+    void countsBeyondSixteenBits();
 
 private:
     frmIndex &zaladuj(const QByteArray &ini = iniWlaczone);
@@ -823,6 +824,24 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
     f.Text1->selectAll();
     wytnijZMenu(f);
     QCOMPARE(f.Text1->Text(), QString());
+}
+
+void TestFrmIndex::countsBeyondSixteenBits()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    QApplication::clipboard()->setText(QString(40000, u'x'));
+    klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    QCOMPARE(Module1::dlugoscWpisu, qint16(32767));
+    f.tmrCzas_Timer();
+    QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 32767.00\rWszystkich znaków: 32767"));
+
+    f.Option3->click();
+    wpisz(f, QStringLiteral("x"));
+    QCOMPARE(f.pozycja, qint16(32767));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
+    QVERIFY(f.Text1->Locked());
+    QVERIFY(!f.labok->isVisible());
 }
 
 QTEST_MAIN(TestFrmIndex)
