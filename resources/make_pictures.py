@@ -935,9 +935,9 @@ class ErgoKeyboard:
         return tile
 
 
-def _side_texture(mask, colour, light, radius):
-    """Colour of the vertical walls of a slab: lit where the wall's outward
-    normal faces the (horizontal) light direction."""
+def _directional_shade(mask, light, radius):
+    """Grey 128 where the blurred mask is flat, lighter where its slope faces
+    the (horizontal) light direction, darker where it faces away."""
     blur = mask.filter(ImageFilter.GaussianBlur(radius))
     lx, ly = light
     sx = [-1, 0, 1, -2, 0, 2, -1, 0, 1]
@@ -946,6 +946,13 @@ def _side_texture(mask, colour, light, radius):
     gain = 816.0 / (2.5 * radius) / 110.0
     shade = blur.filter(ImageFilter.Kernel((3, 3), kern, scale=gain,
                                            offset=128))
+    return shade
+
+
+def _side_texture(mask, colour, light, radius):
+    """Colour of the vertical walls of a slab: lit where the wall's outward
+    normal faces the (horizontal) light direction."""
+    shade = _directional_shade(mask, light, radius)
     chans = []
     for c in colour:
         chans.append(shade.point(
@@ -955,14 +962,7 @@ def _side_texture(mask, colour, light, radius):
 
 def _top_shading(mask, base_rgb, light, radius, strength):
     """Rounded top edge: brighter where the edge faces the light."""
-    blur = mask.filter(ImageFilter.GaussianBlur(radius))
-    lx, ly = light
-    sx = [-1, 0, 1, -2, 0, 2, -1, 0, 1]
-    sy = [1, 2, 1, 0, 0, 0, -1, -2, -1]     # Pillow's Kernel runs rows flipped
-    kern = [-(lx * a + ly * b) for a, b in zip(sx, sy)]
-    gain = 816.0 / (2.5 * radius) / 110.0
-    shade = blur.filter(ImageFilter.Kernel((3, 3), kern, scale=gain,
-                                           offset=128))
+    shade = _directional_shade(mask, light, radius)
     # fade the rim darker right at the edge
     rim = mask.filter(ImageFilter.GaussianBlur(radius * 0.6))
     chans = []
