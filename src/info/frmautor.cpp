@@ -2,9 +2,9 @@
 
 #include "etykieta.h"
 #include "geometria.h"
+#include "kontrolki.h"
 #include "powloka.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -17,10 +17,10 @@ frmAutor::frmAutor()
     : JednoOkno(QStringLiteral(" MOLVEX - autor"), 7215, 4245)
 {
     ustawPolozenie(Polozenie::SrodekEkranu);
-    ustawKolorTla(QApplication::palette().color(QPalette::Button));
+    ustawKolorTla(kolorPrzycisku());
     ustawObraz(QPixmap(QStringLiteral(":/autor.png")));
     ustawMousePointer(1);
-    const QColor tekstPrzycisku = QApplication::palette().color(QPalette::ButtonText);
+    const QColor tekstPrzycisku = kolorTekstuPrzycisku();
     QWidget *k = klient();
 
     // Created top to bottom, so Label7 lies in front of Label1 where the two

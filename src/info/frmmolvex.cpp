@@ -2,6 +2,7 @@
 
 #include "etykieta.h"
 #include "geometria.h"
+#include "kontrolki.h"
 #include "tekstokna.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ frmMOLVEX::frmMOLVEX()
     ustawObraz(QPixmap(QStringLiteral(":/historia.png")));
 
     Label1 = new Etykieta(klient(), QStringLiteral("Label1"), twipy(240, 240, 7455, 6255), msSansSerif, 9.75);
-    Label1->setForeColor(QApplication::palette().color(QPalette::ButtonText));
+    Label1->setForeColor(kolorTekstuPrzycisku());
 }
 
 void frmMOLVEX::Form_Load()

@@ -5,7 +5,6 @@
 #include "tekstokna.h"
 #include "ustawieniaokna.h"
 
-#include <QApplication>
 #include <QCheckBox>
 
 namespace {
@@ -20,7 +19,7 @@ frmMOLVEXuklad::frmMOLVEXuklad()
     ustawPolozenie(Polozenie::SrodekEkranu);
     ustawKolorTla(Qt::white);
     ustawObraz(QPixmap(QStringLiteral(":/uklad.png")));
-    const QColor tekstPrzycisku = QApplication::palette().color(QPalette::ButtonText);
+    const QColor tekstPrzycisku = kolorTekstuPrzycisku();
     QWidget *k = klient();
 
     Label1 = new Etykieta(k, QStringLiteral("Label1"), twipy(360, 3240, 8535, 4335), msSansSerif, 9.75);

@@ -16,3 +16,8 @@ QColor kolorPrzycisku()
 {
     return QApplication::palette().color(QPalette::Button);
 }
+
+QColor kolorTekstuPrzycisku()
+{
+    return QApplication::palette().color(QPalette::ButtonText);
+}

@@ -34,5 +34,6 @@ inline void ustawWartosc(QCheckBox *c, int w)
 
 void ustawTloKontrolki(QWidget *w, const QColor &tlo);
 
-// The system's button-face colour.
+// The system's button-face colour, and the colour of text on it.
 QColor kolorPrzycisku();
+QColor kolorTekstuPrzycisku();
