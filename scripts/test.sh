@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, without a display.
+# Builds everything and runs every test; no display of the machine is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+# Some window tests run on a private X server (Xvfb) with the openbox window
+# manager and the Polish layout; tests/support/ekran_x11.sh starts them.
+bash scripts/setup.sh xvfb openbox x11-utils x11-xkb-utils xdotool
 export QT_QPA_PLATFORM=offscreen
 ctest --preset default -j "$(nproc)"

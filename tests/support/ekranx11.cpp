@@ -1,0 +1,75 @@
+#include "ekranx11.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+namespace ekranX11 {
+
+namespace {
+
+QString uruchom(const QString &program, const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(argumenty.join(u' ')),
+                 p.readAllStandardError().constData());
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace
+
+bool dostepny()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void poczekaj(int ms)
+{
+    // xdotool has returned, so the server holds the events; an X round trip
+    // from another client does not order them for us, so give Qt time.
+    QTest::qWait(ms);
+}
+
+void klawisze(const QString &k)
+{
+    uruchom(QStringLiteral("xdotool"),
+            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+                + k.split(u' ', Qt::SkipEmptyParts));
+    poczekaj();
+}
+
+void pisz(const QString &tekst)
+{
+    uruchom(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), tekst});
+    poczekaj();
+}
+
+void kliknij(const QWidget *w, QPoint punkt)
+{
+    const QPoint g = w->mapToGlobal(punkt);
+    uruchom(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
+                                        QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
+    poczekaj();
+}
+
+QList<quint64> stos()
+{
+    const QString wynik =
+        uruchom(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<quint64> okna;
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = id.globalMatch(wynik); it.hasNext();)
+        okna.append(it.next().captured(0).toULongLong(nullptr, 16));
+    return okna;
+}
+
+qsizetype miejsceNaStosie(const QWidget *okno)
+{
+    return stos().indexOf(quint64(okno->window()->winId()));
+}
+
+} // namespace ekranX11

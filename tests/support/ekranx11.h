@@ -1,0 +1,35 @@
+// Test helpers for the real X server that tests/support/ekran_x11.sh starts
+// (Xvfb, openbox, Polish layout): keys and clicks go in through the X server
+// with xdotool, exactly as a learner's keyboard and mouse would send them,
+// and the window manager's stacking order is read back from the root window.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace ekranX11 {
+
+// True when the test runs on the xcb platform (under ekran_x11.sh).
+bool dostepny();
+
+// Key strokes in xdotool's names, e.g. "alt+l", "Return", "ISO_Level3_Shift+a";
+// blanks separate strokes. Returns once Qt has handled the events they made.
+void klawisze(const QString &klawisze);
+// Text typed with the current layout, character by character.
+void pisz(const QString &tekst);
+// A left click at a point of a widget, through the window manager.
+void kliknij(const QWidget *w, QPoint punkt);
+
+// Client windows the window manager manages, bottom to top.
+QList<quint64> stos();
+// Position of a top-level widget's window in stos(), -1 when not there.
+qsizetype miejsceNaStosie(const QWidget *okno);
+
+// Lets the X server and Qt catch up (a round trip, then pending events).
+void poczekaj(int ms = 100);
+
+} // namespace ekranX11
