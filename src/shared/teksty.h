@@ -19,7 +19,7 @@ QString naLinieQt(QString tekst);
 
 struct TekstPliku
 {
-    bool odczytany = false; // false: missing or unreadable, see blad
+    bool odczytany = false; // false: missing, unreadable or no regular file, see blad
     QString tekstPliku;
     QStringList linie;
     QString blad;
