@@ -1,6 +1,6 @@
-// Whole-file text reading. Data files are read in one go, decoded from
-// Windows-1250 and cut into lines at CR LF only; a lone CR or LF stays part
-// of its line.
+// Whole-file text reading. Data files are read in one go (regular files
+// only), decoded from Windows-1250 and cut into lines at CR LF only; a lone
+// CR or LF stays part of its line.
 #pragma once
 
 #include <QString>
