@@ -1,5 +1,6 @@
 #include "frmstart.h"
 #include "geometria.h"
+#include "pozostalosci.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("molvex"));
     zainstalujZamiennikiCzcionek();
+    usunPozostalosci();
     frmStart::instancja().Show();
     return app.exec();
 }

@@ -20,12 +20,14 @@ class frmAutor : public JednoOkno<frmAutor>
 public:
     frmAutor();
 
-    Etykieta *Label1;
-    Etykieta *Label7;
-    Etykieta *Label4;
-    Etykieta *Label5;
-    Etykieta *Label8;
-    Etykieta *Label6;
+    // Null until built: the event filter sees events while the constructor
+    // is still creating them.
+    Etykieta *Label1 = nullptr;
+    Etykieta *Label7 = nullptr;
+    Etykieta *Label4 = nullptr;
+    Etykieta *Label5 = nullptr;
+    Etykieta *Label8 = nullptr;
+    Etykieta *Label6 = nullptr;
 
     QString opisAutora;
     QString opisWersji;

@@ -1,8 +1,8 @@
 #include "teksty.h"
 
 #include "cp1250.h"
-
-#include <QFile>
+#include "opisbledu.h"
+#include "pliki.h"
 
 QStringList podzielNaLinie(const QString &tekst)
 {
@@ -32,14 +32,9 @@ QString naLinieQt(QString tekst)
 TekstPliku WczytajTekst(const QString &nazwa)
 {
     TekstPliku wynik;
-    QFile plik(nazwa);
-    if (!plik.open(QIODevice::ReadOnly)) {
-        wynik.blad = plik.exists() ? plik.errorString() : QStringLiteral("brak pliku");
-        return wynik;
-    }
-    const QByteArray bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) {
-        wynik.blad = plik.errorString();
+    QByteArray bajty;
+    if (const int kod = pliki::czytajPlik(nazwa, bajty)) {
+        wynik.blad = pliki::opisBledu(kod);
         return wynik;
     }
     wynik.odczytany = true;

@@ -1,6 +1,6 @@
-// Whole-file text reading. Data files are read in one go, decoded from
-// Windows-1250 and cut into lines at CR LF only; a lone CR or LF stays part
-// of its line.
+// Whole-file text reading. Data files are read in one go (regular files
+// only), decoded from Windows-1250 and cut into lines at CR LF only; a lone
+// CR or LF stays part of its line.
 #pragma once
 
 #include <QString>
@@ -19,7 +19,7 @@ QString naLinieQt(QString tekst);
 
 struct TekstPliku
 {
-    bool odczytany = false; // false: missing or unreadable, see blad
+    bool odczytany = false; // false: missing, unreadable or no regular file, see blad
     QString tekstPliku;
     QStringList linie;
     QString blad;

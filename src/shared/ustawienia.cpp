@@ -1,11 +1,16 @@
 #include "ustawienia.h"
 
 #include "cp1250.h"
+#include "opisbledu.h"
+#include "pliki.h"
 #include "teksty.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace ustawienia {
 
@@ -55,9 +60,11 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
         wynik.stan = Zapis::Brak;
         return wynik;
     }
-    if (!QFileInfo(nazwaPliku).isWritable()) {
+    // A file marked read-only stays as it is, although a rewrite through a
+    // new file could replace it.
+    if (::access(QFile::encodeName(nazwaPliku).constData(), W_OK) != 0) {
         wynik.stan = Zapis::BladPliku;
-        wynik.blad = QStringLiteral("plik jest tylko do odczytu");
+        wynik.blad = pliki::opisBledu(errno);
         return wynik;
     }
 
@@ -65,10 +72,29 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
     linie[nr - 1] = tekst;
     const QByteArray bajty = cp1250::zakoduj(linie.join(QStringLiteral("\r\n")));
 
-    QSaveFile plik(nazwaPliku);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(bajty) != bajty.size() || !plik.commit()) {
+    // Through a link the rewrite replaces the file at its end, so the link
+    // stays.
+    const QString cel = pliki::celNazwy(nazwaPliku);
+    if (cel.isEmpty()) {
         wynik.stan = Zapis::BladPliku;
-        wynik.blad = plik.errorString();
+        wynik.blad = pliki::opisBledu(ENOENT);
+        return wynik;
+    }
+    const pliki::Zastapienie z = pliki::zastapPlik(cel, bajty, pliki::wzorzecTymczasowego(cel));
+    if (z.udane())
+        return wynik;
+    wynik.stan = Zapis::BladPliku;
+    const QString powod = pliki::opisBledu(z.kod);
+    switch (z.etap) {
+    case pliki::Zastapienie::Etap::Utworzenie:
+        wynik.blad = QStringLiteral("nie można utworzyć nowego pliku obok niego (%1)").arg(powod);
+        break;
+    case pliki::Zastapienie::Etap::Zamiana:
+        wynik.blad = QStringLiteral("nie można zastąpić go nowym plikiem (%1)").arg(powod);
+        break;
+    default:
+        wynik.blad = powod;
+        break;
     }
     return wynik;
 }

@@ -1,8 +1,9 @@
 // The settings file molvex.ini: three on/off lines, each owned by one check
 // box. Readers read the whole file anew at every use and test their lines on
 // their own reading; a rewrite reads the file again, replaces one line and
-// puts the whole text back through a file that takes the old one's place, so
-// an interrupted rewrite leaves the old content. Messages are the callers'.
+// puts the whole text back through a new file that takes the old one's place
+// only once it is completely on the disk, so a rewrite that fails or is
+// interrupted leaves the old content. Messages are the callers'.
 #pragma once
 
 #include <QString>

@@ -6,6 +6,11 @@ namespace {
 
 const QDate poczatekDat(1899, 12, 30);
 
+// Day counts beyond this lie far outside any date QDate holds; the bound
+// keeps the conversion to an integer defined for whatever a damaged record
+// holds (2^63 and more, infinities, NaN).
+constexpr double najdalszyDzien = 1e15;
+
 QString formatGodziny(const QLocale &locale)
 {
     // The short time format of most locales drops the seconds; the record's
@@ -33,11 +38,16 @@ double wartoscGodziny(QTime czas)
 
 QDate dataZWartosci(double wartosc)
 {
-    return poczatekDat.addDays(qint64(std::trunc(wartosc)));
+    const double dzien = std::trunc(wartosc);
+    if (!(std::fabs(dzien) <= najdalszyDzien))
+        return QDate();
+    return poczatekDat.addDays(qint64(dzien));
 }
 
 QTime godzinaZWartosci(double wartosc)
 {
+    if (!std::isfinite(wartosc))
+        return QTime();
     const double ulamek = std::fabs(wartosc - std::trunc(wartosc));
     const int sekundy = int(std::llround(ulamek * 86400.0)) % 86400;
     return QTime(0, 0).addSecs(sekundy);
@@ -50,7 +60,11 @@ QString tekstDaty(double wartosc, const QLocale &locale)
     const double dzien = std::trunc(wartosc);
     const bool bezDnia = dzien == 0;
     const bool bezGodziny = wartosc == dzien;
-    const QString data = locale.toString(dataZWartosci(wartosc), QLocale::ShortFormat);
+    const QDate d = dataZWartosci(wartosc);
+    // A day no calendar date stands for: the cell stays empty.
+    if (!bezDnia && !d.isValid())
+        return QString();
+    const QString data = locale.toString(d, QLocale::ShortFormat);
     const QString godzina = godzinaZWartosci(wartosc).toString(formatGodziny(locale));
     if (bezDnia)
         return godzina;

@@ -11,10 +11,11 @@ double wartoscDaty(QDate data);
 // Whole seconds of the time of day as a fraction of a day.
 double wartoscGodziny(QTime czas);
 
+// Invalid for a value whose day lies beyond any date (or is no number).
 QDate dataZWartosci(double wartosc);
 QTime godzinaZWartosci(double wartosc);
 
 // Text of a date value by the general rule: day part zero gives the time
 // alone, a whole day the date alone, anything else both; in the locale's
-// short date and time formats.
+// short date and time formats. Empty for a value with no date or no number.
 QString tekstDaty(double wartosc, const QLocale &locale);

@@ -1,38 +1,21 @@
 #include "usuwaniewpisu.h"
 
+#include "opisbledu.h"
+#include "pliki.h"
 #include "tabelastatystyk.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr qsizetype polaRekordu = 117;
-
-QString opisBledu(int numer)
-{
-    return QString::fromLocal8Bit(std::strerror(numer));
-}
-
-// Makes a finished rename survive a power cut too.
-void utrwalKatalog(const QString &plik)
-{
-    const QByteArray katalog = QFile::encodeName(QFileInfo(plik).absolutePath());
-    const int fd = ::open(katalog.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 } // namespace
 
@@ -49,25 +32,31 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     using Stan = WynikUsuniecia::Stan;
     WynikUsuniecia wynik;
 
-    QFile stary(plik);
-    if (!stary.exists()) {
+    struct stat st;
+    if (::stat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT) {
         wynik.stan = Stan::PlikZmieniony;
         return wynik;
     }
-    if (!QFileInfo(plik).isWritable()) {
-        wynik.blad = QStringLiteral("plik %1 jest tylko do odczytu").arg(plik);
+    // The lock is held to the end, so no append of another copy falls
+    // between the reading and the rename and is lost with the old file.
+    PlikWpisow stary(plik);
+    if (!stary.otworz(false) || !stary.zablokuj()) {
+        if (stary.kodBledu() == ENOENT)
+            wynik.stan = Stan::PlikZmieniony;
+        else
+            wynik.blad = QStringLiteral("nie można otworzyć pliku %1 (%2)").arg(plik, stary.blad());
         return wynik;
     }
-    if (!stary.open(QIODevice::ReadOnly)) {
-        wynik.blad = stary.errorString();
+    if (!stary.zapisywalny()) {
+        wynik.blad = QStringLiteral("nie można zmienić pliku %1 (%2)")
+                         .arg(plik, pliki::opisBledu(stary.kodZapisu()));
         return wynik;
     }
-    const QByteArray bajty = stary.readAll();
-    if (stary.error() != QFileDevice::NoError) {
-        wynik.blad = stary.errorString();
+    const QByteArray bajty = stary.wszystko();
+    if (stary.kodBledu() != 0) {
+        wynik.blad = QStringLiteral("nie można odczytać pliku %1 (%2)").arg(plik, stary.blad());
         return wynik;
     }
-    stary.close();
 
     const qint64 n = LiczbaWpisow(bajty.size());
     if (numer < 1 || numer > n
@@ -83,45 +72,32 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
             nowe.append(kopiaRekordu(tabela::bajtyRekordu(bajty, i)));
     }
 
-    // A temp.tmp left from before goes first; the new one is created afresh
-    // rather than truncated, so a stale link cannot send the records
-    // elsewhere.
-    if (QFileInfo::exists(tymczasowy) || QFileInfo(tymczasowy).isSymLink()) {
-        QFile staryTymczasowy(tymczasowy);
-        if (!staryTymczasowy.remove()) {
-            wynik.blad = QStringLiteral("nie można usunąć starego pliku %1 (%2)")
-                             .arg(tymczasowy, staryTymczasowy.errorString());
-            return wynik;
-        }
-    }
-
-    QFile nowy(tymczasowy);
-    if (!nowy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        wynik.blad = QStringLiteral("nie można utworzyć pliku %1 (%2)").arg(tymczasowy, nowy.errorString());
+    // Through a link the new file goes beside the file at the link's end and
+    // replaces that one, so the link and its target stay one file.
+    const QString cel = pliki::celNazwy(plik);
+    if (cel.isEmpty()) {
+        wynik.blad = QStringLiteral("nie można otworzyć pliku %1 (%2)").arg(plik, pliki::opisBledu(ENOENT));
         return wynik;
     }
-    const auto porzuc = [&](const QString &blad) {
-        nowy.close();
-        QFile::remove(tymczasowy);
-        wynik.blad = blad;
+    const QString nowy = cel == plik ? tymczasowy : pliki::obok(cel, QFileInfo(tymczasowy).fileName());
+    const pliki::Zastapienie z = pliki::zastapPlik(cel, nowe, nowy);
+    const QString powod = pliki::opisBledu(z.kod);
+    switch (z.etap) {
+    case pliki::Zastapienie::Etap::Gotowe:
+        break;
+    case pliki::Zastapienie::Etap::Utworzenie:
+        wynik.blad = QStringLiteral("nie można utworzyć pliku %1 (%2)").arg(z.tymczasowy, powod);
         return wynik;
-    };
-    if (nowy.write(nowe) != nowe.size() || !nowy.flush())
-        return porzuc(QStringLiteral("nie można zapisać pliku %1 (%2)").arg(tymczasowy, nowy.errorString()));
-    if (::fsync(nowy.handle()) != 0)
-        return porzuc(QStringLiteral("nie można zapisać pliku %1 (%2)").arg(tymczasowy, opisBledu(errno)));
-    nowy.close();
-    QFile::setPermissions(tymczasowy, QFileInfo(plik).permissions());
-
-    if (std::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(plik).constData()) != 0) {
-        const int e = errno;
-        QFile::remove(tymczasowy);
-        wynik.blad = QStringLiteral("nie można zastąpić pliku %1 (%2)").arg(plik, opisBledu(e));
+    case pliki::Zastapienie::Etap::Zapis:
+        wynik.blad = QStringLiteral("nie można zapisać pliku %1 (%2)").arg(z.tymczasowy, powod);
+        return wynik;
+    case pliki::Zastapienie::Etap::Zamiana:
+        wynik.blad = QStringLiteral("nie można zastąpić pliku %1 (%2)").arg(plik, powod);
         return wynik;
     }
-    utrwalKatalog(plik);
 
     wynik.stan = Stan::Usunieto;
     wynik.ostatni = wpisZBajtow(tabela::bajtyRekordu(bajty, n));
+    wynik.nowe = nowe;
     return wynik;
 }

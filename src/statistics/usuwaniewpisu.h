@@ -2,7 +2,10 @@
 // order, goes into temp.tmp; the new file is flushed to the disk and then
 // renamed over osoby.db in one step, so at every moment osoby.db holds
 // either all the old records or all the kept ones. Any failure leaves
-// osoby.db as it was and no temp.tmp behind.
+// osoby.db as it was and no temp.tmp behind. The whole deletion holds the
+// record file's lock, so another copy's append waits and then goes into the
+// new file. When osoby.db is a link, temp.tmp lies beside its target and
+// replaces the target.
 #pragma once
 
 #include "plikwpisow.h"
@@ -22,6 +25,8 @@ struct WynikUsuniecia
     QString blad;
     // The old file's last record, as a reader going through it ends with.
     WpisStatystyki ostatni;
+    // Every byte of the new file.
+    QByteArray nowe;
 };
 
 // The bytes a record is copied as: its 117 bytes of fields (missing ones

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 class TestLiczby : public QObject
 {
     Q_OBJECT
@@ -98,6 +101,14 @@ void TestLiczby::daty_data()
     QTest::newRow("zero is midnight") << 0.0 << QStringLiteral("00:00:00");
     QTest::newRow("before the epoch") << -1.5 << QStringLiteral("29 Dec 1899 12:00:00");
     QTest::newRow("last second of a day") << 45356.0 + 86399.0 / 86400.0 << QStringLiteral("5 Mar 2024 23:59:59");
+    // Damaged records: days no calendar holds, and no numbers at all.
+    QTest::newRow("2^63 days") << std::ldexp(1.0, 63) << QString();
+    QTest::newRow("-2^64 days") << -std::ldexp(1.0, 64) << QString();
+    QTest::newRow("1e300 days") << 1e300 << QString();
+    QTest::newRow("beyond any date, with a time") << 1e12 + 0.5 << QString();
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QString();
+    QTest::newRow("+Inf") << std::numeric_limits<double>::infinity() << QString();
+    QTest::newRow("-Inf") << -std::numeric_limits<double>::infinity() << QString();
 }
 
 void TestLiczby::daty()

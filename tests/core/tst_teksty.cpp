@@ -1,6 +1,7 @@
 // Whole-file text reading: CR LF is the only line separator, and the file's
 // bytes are Windows-1250.
 #include "katalogtestu.h"
+#include "plikspecjalny.h"
 #include "teksty.h"
 
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void podzial();
     void polskiPlik();
     void plikPustyIBrakujacy();
+    void plikNieZwykly_data();
+    void plikNieZwykly();
 
 private:
     std::unique_ptr<KatalogTestu> m_katalog;
@@ -73,6 +76,29 @@ void TestTeksty::plikPustyIBrakujacy()
     QVERIFY(!brak.blad.isEmpty());
     QVERIFY(brak.linie.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("txtLekcje.txt")));
+}
+
+void TestTeksty::plikNieZwykly_data()
+{
+    QTest::addColumn<Specjalny>("rodzaj");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("directory") << Specjalny::Katalog << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link to /dev/zero") << Specjalny::Zero << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link leading nowhere") << Specjalny::ZerwaneDowiazanie << QStringLiteral("brak pliku");
+}
+
+void TestTeksty::plikNieZwykly()
+{
+    QFETCH(Specjalny, rodzaj);
+    QFETCH(QString, powod);
+    QVERIFY(utworzSpecjalny(QStringLiteral("txtLekcje.txt"), rodzaj));
+    const TekstPliku t = WczytajTekst(QStringLiteral("txtLekcje.txt"));
+    QVERIFY(!t.odczytany);
+    QCOMPARE(t.blad, powod);
+    QVERIFY(t.tekstPliku.isEmpty());
+    QVERIFY(!QFile::exists(QStringLiteral("cel-dowiazania")));
 }
 
 QTEST_GUILESS_MAIN(TestTeksty)

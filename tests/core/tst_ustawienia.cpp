@@ -1,9 +1,13 @@
 // The settings file: testing a line of a reading, and the one-line rewrite
 // that must keep every other byte of the file.
 #include "katalogtestu.h"
+#include "pelnydysk.h"
+#include "plikspecjalny.h"
 #include "ustawienia.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace ustawienia;
 
@@ -29,7 +33,11 @@ private slots:
     void zapis();
     void zapisBezPliku();
     void zapisTylkoDoOdczytu();
-    void zapisGdyPlikJestKatalogiem();
+    void plikNieZwykly_data();
+    void plikNieZwykly();
+    void nieudanyZapisZostawiaStaryPlik_data();
+    void nieudanyZapisZostawiaStaryPlik();
+    void zapisPrzezDowiazanie();
 
 private:
     std::unique_ptr<KatalogTestu> m_katalog;
@@ -175,12 +183,82 @@ void TestUstawienia::zapisTylkoDoOdczytu()
     QCOMPARE(czytajPlik(nazwaPliku), trzyLinie);
 }
 
-void TestUstawienia::zapisGdyPlikJestKatalogiem()
+void TestUstawienia::plikNieZwykly_data()
 {
-    QVERIFY(QDir::current().mkdir(nazwaPliku));
+    QTest::addColumn<Specjalny>("rodzaj");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("directory") << Specjalny::Katalog << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
+}
+
+void TestUstawienia::plikNieZwykly()
+{
+    QFETCH(Specjalny, rodzaj);
+    QFETCH(QString, powod);
+    QVERIFY(utworzSpecjalny(nazwaPliku, rodzaj));
+    QCOMPARE(CzytajUstawienia().blad, powod);
     const WynikZapisu w = ZapiszUstawienie(liniaIntro, introTak);
     QCOMPARE(w.stan, Zapis::BladPliku);
-    QVERIFY(QFileInfo(nazwaPliku).isDir());
+    QCOMPARE(w.blad, powod);
+    QVERIFY(!QFileInfo(nazwaPliku).isFile());
+}
+
+void TestUstawienia::nieudanyZapisZostawiaStaryPlik_data()
+{
+    QTest::addColumn<bool>("pelnySystem");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("file-size limit") << false << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+    QTest::newRow("full file system") << true << QStringLiteral("brak miejsca na dysku");
+}
+
+void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
+{
+    QFETCH(bool, pelnySystem);
+    QFETCH(QString, powod);
+
+    std::optional<PelnySystemPlikow> system;
+    const QString katalog = QDir::currentPath();
+    if (pelnySystem) {
+        system.emplace(QStringLiteral("pelny"));
+        if (!system->ok())
+            QSKIP("this process may not mount a file system");
+        QVERIFY(QDir::setCurrent(system->sciezka(QString())));
+    }
+    zapiszPlik(nazwaPliku, trzyLinie);
+    WynikZapisu w;
+    {
+        std::optional<LimitRozmiaru> limit;
+        if (pelnySystem)
+            QVERIFY(system->zapelnij());
+        else
+            limit.emplace(10);
+        w = ZapiszUstawienie(liniaStatystyki, statystykiNie);
+    }
+
+    QCOMPARE(w.stan, Zapis::BladPliku);
+    QCOMPARE(w.blad, powod);
+    QCOMPARE(czytajPlik(nazwaPliku), trzyLinie);
+    QStringList zostaje{nazwaPliku};
+    if (pelnySystem)
+        zostaje.append(QStringLiteral("wypelnienie"));
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), zostaje);
+    QDir::setCurrent(katalog);
+}
+
+void TestUstawienia::zapisPrzezDowiazanie()
+{
+    const QString cel = QStringLiteral("inny/ustawienia.ini");
+    QVERIFY(QDir::current().mkdir(QStringLiteral("inny")));
+    zapiszPlik(cel, trzyLinie);
+    QVERIFY(QFile::link(cel, nazwaPliku));
+
+    QCOMPARE(ZapiszUstawienie(liniaStatystyki, statystykiNie).stan, Zapis::Zapisano);
+
+    QVERIFY(QFileInfo(nazwaPliku).isSymLink());
+    QCOMPARE(czytajPlik(cel), QByteArray("intro: tak\r\nstatystyki: nie\r\nbledynabierzaco: tak"));
+    QCOMPARE(QDir(QStringLiteral("inny")).entryList(QDir::Files | QDir::Hidden), QStringList{"ustawienia.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestUstawienia)

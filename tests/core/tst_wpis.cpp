@@ -2,11 +2,15 @@
 // appends at the boundary after the counted records, failures that leave the
 // file as it was.
 #include "katalogtestu.h"
+#include "pelnydysk.h"
+#include "plikspecjalny.h"
 #include "plikwpisow.h"
 #include "wartoscdaty.h"
 #include "wpis.h"
 
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -66,8 +70,12 @@ private slots:
     void dopisz_data();
     void dopisz();
     void zapisZaKoncemZostawiaZera();
+    void dopiszNieudane_data();
     void dopiszNieudane();
     void dopiszTylkoDoOdczytu();
+    void dopiszPrzyPelnymDysku_data();
+    void dopiszPrzyPelnymDysku();
+    void dopiszPrzezDowiazanie();
 
 private:
     std::unique_ptr<KatalogTestu> m_katalog;
@@ -257,13 +265,33 @@ void TestWpis::zapisZaKoncemZostawiaZera()
     QCOMPARE(czytajPlik(plikStatystyk), QByteArray(246, '\0') + bajtyWpisu(pierwszy()));
 }
 
+void TestWpis::dopiszNieudane_data()
+{
+    QTest::addColumn<Specjalny>("rodzaj");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("directory") << Specjalny::Katalog << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link to /dev/zero") << Specjalny::Zero << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link leading nowhere")
+        << Specjalny::ZerwaneDowiazanie
+        << QStringLiteral("brak pliku, a nie można go utworzyć: dowiązanie o tej nazwie wskazuje nieistniejący plik");
+}
+
 void TestWpis::dopiszNieudane()
 {
-    QVERIFY(QDir::current().mkdir(plikStatystyk));
+    QFETCH(Specjalny, rodzaj);
+    QFETCH(QString, powod);
+    QVERIFY(utworzSpecjalny(plikStatystyk, rodzaj));
     QString blad;
     QVERIFY(!DopiszWpis(pierwszy(), &blad));
-    QVERIFY(!blad.isEmpty());
-    QVERIFY(QFileInfo(plikStatystyk).isDir());
+    QCOMPARE(blad, powod);
+    QVERIFY(!QFileInfo(plikStatystyk).isFile() || QFileInfo(plikStatystyk).isSymLink());
+    QVERIFY(!QFile::exists(QStringLiteral("cel-dowiazania")));
+
+    PlikWpisow plik(plikStatystyk);
+    QVERIFY(!plik.otworz());
+    QCOMPARE(plik.blad(), powod);
 }
 
 void TestWpis::dopiszTylkoDoOdczytu()
@@ -276,6 +304,65 @@ void TestWpis::dopiszTylkoDoOdczytu()
     QVERIFY(!DopiszWpis(pierwszy(), &blad));
     QVERIFY(!blad.isEmpty());
     QCOMPARE(czytajPlik(plikStatystyk), wzorzec());
+}
+
+void TestWpis::dopiszPrzyPelnymDysku_data()
+{
+    QTest::addColumn<bool>("pelnySystem");
+    QTest::addColumn<QString>("powod");
+
+    QTest::newRow("file-size limit") << false << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+    QTest::newRow("full file system") << true << QStringLiteral("brak miejsca na dysku");
+}
+
+void TestWpis::dopiszPrzyPelnymDysku()
+{
+    QFETCH(bool, pelnySystem);
+    QFETCH(QString, powod);
+
+    std::optional<PelnySystemPlikow> system;
+    const QString katalog = QDir::currentPath();
+    if (pelnySystem) {
+        system.emplace(QStringLiteral("pelny"));
+        if (!system->ok())
+            QSKIP("this process may not mount a file system");
+        QVERIFY(QDir::setCurrent(system->sciezka(QString())));
+    }
+    const QByteArray stare = wzorzec();
+    zapiszPlik(plikStatystyk, stare);
+    QString blad;
+    bool dopisano;
+    {
+        std::optional<LimitRozmiaru> limit;
+        if (pelnySystem) {
+            // Records up to the end of the file's first page, so that the
+            // new one needs a page more.
+            QFile f(plikStatystyk);
+            QVERIFY(f.open(QIODevice::Append));
+            while (f.size() + 123 <= 4096)
+                f.write(stare.left(123));
+            f.close();
+            QVERIFY(system->zapelnij());
+        } else {
+            limit.emplace(stare.size() + 50);
+        }
+        const QByteArray przed = czytajPlik(plikStatystyk);
+        dopisano = DopiszWpis(drugi(), &blad);
+        QCOMPARE(czytajPlik(plikStatystyk), przed);
+    }
+    QVERIFY(!dopisano);
+    QCOMPARE(blad, powod);
+    QDir::setCurrent(katalog);
+}
+
+void TestWpis::dopiszPrzezDowiazanie()
+{
+    QVERIFY(QDir::current().mkdir(QStringLiteral("inny")));
+    zapiszPlik(QStringLiteral("inny/wyniki.db"), wzorzec().left(123));
+    QVERIFY(QFile::link(QStringLiteral("inny/wyniki.db"), plikStatystyk));
+    QVERIFY(DopiszWpis(drugi()));
+    QVERIFY(QFileInfo(plikStatystyk).isSymLink());
+    QCOMPARE(czytajPlik(QStringLiteral("inny/wyniki.db")), wzorzec().left(123) + bajtyWpisu(drugi()));
 }
 
 QTEST_GUILESS_MAIN(TestWpis)

@@ -8,6 +8,8 @@
 #include "frmindex.h"
 #include "frmmolvexuklad.h"
 #include "module1.h"
+#include "pelnydysk.h"
+#include "plikspecjalny.h"
 #include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "srodowisko.h"
@@ -76,6 +78,7 @@ private slots:
     void pasteEndsAtOnceAndEnterCountsTwo();
     void clockSpeedAndMenus();
     void exerciseEndingBeforeFirstTick();
+    void failedAppendKeepsRecords_data();
     void failedAppendKeepsRecords();
 
     void stopModeRightAndWrongKeys();
@@ -447,6 +450,8 @@ void TestFrmIndex::missingOrShortTextFileLeavesIdle_data()
     QTest::newRow("lessons short") << QStringLiteral("txtLekcje.txt") << QByteArray("a\r\nb") << false;
     QTest::newRow("tests missing") << QStringLiteral("txtTesty.txt") << QByteArray("-") << true;
     QTest::newRow("tests short") << QStringLiteral("txtTesty.txt") << QByteArray("naglowek") << true;
+    QTest::newRow("lessons a named pipe") << QStringLiteral("txtLekcje.txt") << QByteArray("|potok") << false;
+    QTest::newRow("tests a link to /dev/zero") << QStringLiteral("txtTesty.txt") << QByteArray("|zero") << true;
 }
 
 void TestFrmIndex::missingOrShortTextFileLeavesIdle()
@@ -455,10 +460,13 @@ void TestFrmIndex::missingOrShortTextFileLeavesIdle()
     QFETCH(QByteArray, tresc);
     QFETCH(bool, test);
 
-    if (tresc == "-")
+    const bool specjalny = tresc.startsWith('|');
+    if (tresc == "-" || specjalny)
         m_s->usun(plik);
     else
         m_s->zapisz(plik, tresc);
+    if (specjalny)
+        QVERIFY(utworzSpecjalny(m_s->sciezka(plik), tresc == "|potok" ? Specjalny::Potok : Specjalny::Zero));
     frmIndex &f = zaladuj();
     if (test)
         f.mnutest->trigger();
@@ -466,6 +474,8 @@ void TestFrmIndex::missingOrShortTextFileLeavesIdle()
         f.mnuKLgh->trigger();
     QCOMPARE(m_s->komunikaty.size(), 1);
     QVERIFY(m_s->komunikaty.at(0).tekst.contains(plik));
+    if (specjalny)
+        QVERIFY(m_s->komunikaty.at(0).tekst.contains(QStringLiteral("(to nie jest zwykły plik)")));
     QVERIFY(!f.Text1->isEnabled());
     QVERIFY(f.Label1->Caption().contains(QStringLiteral("Wybierz Lekcje")));
     QVERIFY(f.mnulekcja->isEnabled());
@@ -625,16 +635,39 @@ void TestFrmIndex::exerciseEndingBeforeFirstTick()
     QCOMPARE(w.ZnakowNaMin, 660.0f);
 }
 
+void TestFrmIndex::failedAppendKeepsRecords_data()
+{
+    QTest::addColumn<bool>("katalog");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("directory in its place") << true << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("disk full") << false << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+}
+
 void TestFrmIndex::failedAppendKeepsRecords()
 {
+    QFETCH(bool, katalog);
+    QFETCH(QString, powod);
+    const QByteArray stare(2 * WpisStatystyki::rozmiar, 'r');
+    if (katalog)
+        QDir().mkdir(m_s->sciezka(plikStatystyk));
+    else
+        m_s->zapisz(plikStatystyk, stare);
     frmIndex &f = zaladuj();
-    QDir().mkdir(m_s->sciezka(plikStatystyk));
     f.mnuKLasdf->trigger();
-    wpisz(f, QStringLiteral("ala ma kota"));
+    wpisz(f, QStringLiteral("ala ma kot"));
+    {
+        LimitRozmiaru limit(katalog ? RLIM_INFINITY : rlim_t(stare.size() + 50));
+        wpisz(f, QStringLiteral("a"));
+    }
     QVERIFY(f.labok->isVisible());
     QCOMPARE(m_s->komunikaty.size(), 1);
-    QVERIFY(m_s->komunikaty.at(0).tekst.contains(plikStatystyk));
-    QVERIFY(QFileInfo(m_s->sciezka(plikStatystyk)).isDir());
+    QCOMPARE(m_s->komunikaty.at(0).tekst,
+             QStringLiteral("Nie można zapisać wyniku w pliku osoby.db:\n") + powod
+                 + QStringLiteral("\nWcześniej zapisane wyniki pozostały bez zmian."));
+    if (katalog)
+        QVERIFY(QFileInfo(m_s->sciezka(plikStatystyk)).isDir());
+    else
+        QCOMPARE(m_s->czytaj(plikStatystyk), stare);
 }
 
 void TestFrmIndex::stopModeRightAndWrongKeys()

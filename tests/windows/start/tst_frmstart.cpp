@@ -5,6 +5,7 @@
 #include "frmindex.h"
 #include "frmstart.h"
 #include "module1.h"
+#include "plikspecjalny.h"
 #include "srodowisko.h"
 #include "wpis.h"
 
@@ -70,7 +71,9 @@ private slots:
     void keyboardPathToOk_data();
     void keyboardPathToOk();
     void enterInNameBoxDoesNotPressOk();
+    void unreadableFile_data();
     void unreadableFile();
+    void linkLeadingNowhere();
     void closingBeforeOkEndsProgram();
 
 private:
@@ -257,23 +260,49 @@ void TestFrmStart::enterInNameBoxDoesNotPressOk()
     QCOMPARE(Module1::imie, QString());
 }
 
+void TestFrmStart::unreadableFile_data()
+{
+    // Tests may run as root, which reads a file whatever its mode; these
+    // cannot be read as a statistics file by anyone.
+    QTest::addColumn<Specjalny>("rodzaj");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("directory") << Specjalny::Katalog << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link to /dev/zero") << Specjalny::Zero << QStringLiteral("to nie jest zwykły plik");
+}
+
 void TestFrmStart::unreadableFile()
 {
-    // Tests may run as root, which reads a file whatever its mode; a
-    // directory in the file's place cannot be read by anyone.
-    QVERIFY(QDir(m_s->sciezka(QString())).mkdir(QStringLiteral("osoby.db")));
+    QFETCH(Specjalny, rodzaj);
+    QFETCH(QString, powod);
+    QVERIFY(utworzSpecjalny(m_s->sciezka(QStringLiteral("osoby.db")), rodzaj));
     frmStart &f = pokaz();
     QCOMPARE(m_s->komunikaty.size(), 1);
-    QVERIFY(m_s->komunikaty.at(0).tekst.startsWith(QStringLiteral("Nie można odczytać pliku osoby.db")));
+    QVERIFY2(m_s->komunikaty.at(0).tekst.startsWith(QStringLiteral("Nie można odczytać pliku osoby.db:\n") + powod
+                                                     + u'\n'),
+             qPrintable(m_s->komunikaty.at(0).tekst));
     QVERIFY(f.isVisible());
     QCOMPARE(f.Combo1->count(), 0);
     QVERIFY(!f.lblosob->isEnabled());
     QVERIFY(!f.Command1->isEnabled());
-    QVERIFY(QFileInfo(m_s->sciezka(QStringLiteral("osoby.db"))).isDir());
+    QVERIFY(!QFileInfo(m_s->sciezka(QStringLiteral("osoby.db"))).isFile());
 
     QTest::keyClicks(f.Combo1, QStringLiteral("Ala"));
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     QCOMPARE(Module1::imie, QStringLiteral("Ala"));
+}
+
+void TestFrmStart::linkLeadingNowhere()
+{
+    // Like a missing file that cannot be created: nobody listed, nothing
+    // said, and nothing created at the link's end.
+    QVERIFY(utworzSpecjalny(m_s->sciezka(QStringLiteral("osoby.db")), Specjalny::ZerwaneDowiazanie));
+    frmStart &f = pokaz();
+    QVERIFY(m_s->komunikaty.isEmpty());
+    QCOMPARE(f.Combo1->count(), 0);
+    QVERIFY(!f.Command1->isEnabled());
+    QVERIFY(!m_s->istnieje(QStringLiteral("cel-dowiazania")));
+    QVERIFY(QFileInfo(m_s->sciezka(QStringLiteral("osoby.db"))).isSymLink());
 }
 
 void TestFrmStart::closingBeforeOkEndsProgram()

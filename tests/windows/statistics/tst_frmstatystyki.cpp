@@ -8,6 +8,8 @@
 #include "frmstatystyki.h"
 #include "geometria.h"
 #include "module1.h"
+#include "pelnydysk.h"
+#include "plikspecjalny.h"
 #include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "siatka.h"
@@ -122,6 +124,8 @@ private slots:
     void settingsLine2_data();
     void settingsLine2();
     void learnerTogglesTheBox();
+    void settingOnFullDiskKeepsFile();
+    void recordFileThatIsNoFile();
     void escHides_data();
     void escHides();
     void menuHidesAndKeepsState();
@@ -401,6 +405,39 @@ void TestFrmStatystyki::learnerTogglesTheBox()
     QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniTak + "\r\n");
     QTest::mouseClick(f.chckStat, Qt::LeftButton);
     QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniNie + "\r\n");
+}
+
+void TestFrmStatystyki::settingOnFullDiskKeepsFile()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 2));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    f.chckStat->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.chckStat);
+    {
+        LimitRozmiaru limit(10);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+    }
+    QCOMPARE(f.chckStat->checkState(), Qt::Checked);
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QCOMPARE(m_s->komunikaty.at(0).tekst,
+             QStringLiteral("Nie można zapisać ustawienia w pliku molvex.ini:\n"
+                            "plik przekroczyłby dopuszczalny rozmiar\nPlik pozostał bez zmian."));
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniNie);
+    QCOMPARE(QDir(m_s->sciezka(QString())).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"molvex.ini", "osoby.db"}));
+}
+
+void TestFrmStatystyki::recordFileThatIsNoFile()
+{
+    QVERIFY(utworzSpecjalny(m_s->sciezka(plikStatystyk), Specjalny::Potok));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QCOMPARE(m_s->komunikaty.at(0).tekst,
+             QStringLiteral("Nie można odczytać pliku osoby.db:\nto nie jest zwykły plik"));
+    QCOMPARE(f.grds->Rows(), 1);
+    QVERIFY(f.isVisible());
 }
 
 void TestFrmStatystyki::escHides_data()

@@ -1,6 +1,8 @@
 // Deleting a record from the statistics file: the kept records in order and
 // byte for byte as a read and write would give them, a stale temp.tmp never
-// added to, and osoby.db untouched whenever anything fails.
+// added to, osoby.db untouched whenever anything fails, a link kept a link,
+// and no record of another copy's appends lost.
+#include "plikspecjalny.h"
 #include "plikwpisow.h"
 #include "usuwaniewpisu.h"
 #include "wpis.h"
@@ -13,6 +15,9 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestUsuwanieWpisu : public QObject
 {
@@ -31,6 +36,10 @@ private slots:
     void changedFileDeletesNothing();
     void tempFileThatCannotBeCreated();
     void writeFailureLeavesOldFile();
+    void specialFileLeftAlone_data();
+    void specialFileLeftAlone();
+    void linkStaysLink();
+    void appendsOfAnotherCopyKept();
 
 private:
     static QByteArray rekord(int i);
@@ -204,8 +213,95 @@ void TestUsuwanieWpisu::writeFailureLeavesOldFile()
     setrlimit(RLIMIT_FSIZE, &dawny);
     std::signal(SIGXFSZ, dawnySygnal);
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
-    QVERIFY(!w.blad.isEmpty());
+    QCOMPARE(w.blad, QStringLiteral("nie można zapisać pliku temp.tmp (plik przekroczyłby dopuszczalny rozmiar)"));
     QCOMPARE(czytaj(plikStatystyk), plik(5));
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+void TestUsuwanieWpisu::specialFileLeftAlone_data()
+{
+    QTest::addColumn<Specjalny>("rodzaj");
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
+    QTest::newRow("link to /dev/zero") << Specjalny::Zero << QStringLiteral("to nie jest zwykły plik");
+}
+
+void TestUsuwanieWpisu::specialFileLeftAlone()
+{
+    QFETCH(Specjalny, rodzaj);
+    QFETCH(QString, powod);
+    QVERIFY(utworzSpecjalny(plikStatystyk, rodzaj));
+    const WynikUsuniecia w = UsunWpis(1);
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
+    QCOMPARE(w.blad, QStringLiteral("nie można otworzyć pliku osoby.db (%1)").arg(powod));
+    QVERIFY(!QFileInfo(plikStatystyk).isFile());
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+void TestUsuwanieWpisu::linkStaysLink()
+{
+    const QString cel = QStringLiteral("inny/wyniki.db");
+    QVERIFY(QDir().mkdir(QStringLiteral("inny")));
+    zapisz(cel, plik(3));
+    QVERIFY(QFile::link(cel, plikStatystyk));
+    zapisz(QStringLiteral("inny/temp.tmp"), plik(7));
+
+    QCOMPARE(UsunWpis(2, rekord(2)).stan, WynikUsuniecia::Stan::Usunieto);
+
+    QVERIFY(QFileInfo(plikStatystyk).isSymLink());
+    QCOMPARE(czytaj(cel), rekord(1) + rekord(3));
+    QCOMPARE(czytaj(plikStatystyk), rekord(1) + rekord(3));
+    QVERIFY(!QFile::exists(plikTymczasowy));
+    QCOMPARE(QDir(QStringLiteral("inny")).entryList(QDir::Files), QStringList{"wyniki.db"});
+}
+
+void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
+{
+    // Another copy of the program, a process of its own, appends records
+    // from before the first deletion until after the last one, while this
+    // one deletes every record the file held before.
+    constexpr int stare = 40;
+    zapisz(plikStatystyk, plik(stare));
+    int koniec[2];
+    int liczba[2];
+    QVERIFY(pipe(koniec) == 0 && pipe(liczba) == 0);
+    const pid_t inna = fork();
+    QVERIFY(inna >= 0);
+    if (inna == 0) {
+        close(koniec[1]);
+        fcntl(koniec[0], F_SETFL, O_NONBLOCK);
+        int dopisane = 0;
+        char c;
+        // Until the deleting copy closes its end, and a few after that.
+        for (int poKoncu = 0; poKoncu < 5 && dopisane < 20000; ++dopisane) {
+            if (!DopiszWpis(wpisZBajtow(rekord(1000 + dopisane))))
+                _exit(1);
+            if (poKoncu > 0 || read(koniec[0], &c, 1) == 0)
+                ++poKoncu;
+        }
+        _exit(write(liczba[1], &dopisane, sizeof dopisane) == sizeof dopisane ? 0 : 1);
+    }
+    close(koniec[0]);
+    close(liczba[1]);
+    while (QFileInfo(plikStatystyk).size() == stare * WpisStatystyki::rozmiar)
+        usleep(100);
+    int usuniete = 0;
+    for (int i = 1; i <= stare; ++i)
+        usuniete += UsunWpis(1, rekord(i)).stan == WynikUsuniecia::Stan::Usunieto;
+    close(koniec[1]);
+    int dopisane = 0;
+    QCOMPARE(read(liczba[0], &dopisane, sizeof dopisane), qsizetype(sizeof dopisane));
+    close(liczba[0]);
+    int stan = 0;
+    QCOMPARE(waitpid(inna, &stan, 0), inna);
+    QVERIFY(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
+
+    QCOMPARE(usuniete, stare);
+    QByteArray oczekiwane;
+    for (int i = 0; i < dopisane; ++i)
+        oczekiwane += rekord(1000 + i);
+    QCOMPARE(czytaj(plikStatystyk).size(), oczekiwane.size());
+    QCOMPARE(czytaj(plikStatystyk), oczekiwane);
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 

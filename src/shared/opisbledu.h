@@ -1,0 +1,20 @@
+// Why a file operation failed, in words the learner reads. The file code
+// keeps the errno of the call that failed (or one of the program's own codes
+// below) and turns it into text only where a message is built, so every
+// message names the same reasons the same way.
+#pragma once
+
+#include <QString>
+
+namespace pliki {
+
+// The program's own reasons, apart from errno's positive values.
+inline constexpr int nieZwyklyPlik = -1;     // a pipe, a device or a socket, never read as data
+inline constexpr int zerwaneDowiazanie = -2; // a symbolic link to nothing: not created through
+inline constexpr int plikZajety = -3;        // another program held its lock too long
+
+// The reason in Polish for the common cases, the system's own text for the
+// rest; never empty.
+QString opisBledu(int kod);
+
+} // namespace pliki
