@@ -190,9 +190,7 @@ void PoleTekstowe::wpiszZnaki(QStringView tekst)
         if (m_zablokowane || !isEnabled())
             continue;
         const char32_t c = znak;
-        m_wKlawiszu = true;
         insertPlainText(QString::fromUcs4(&c, 1));
-        m_wKlawiszu = false;
     }
 }
 
