@@ -13,8 +13,11 @@
 #include "liczby.h"
 #include "losowanie.h"
 #include "module1.h"
+#include "pasekmenu.h"
 #include "plikwpisow.h"
 #include "poletekstowe.h"
+#include "przyciskopcji.h"
+#include "przyciskpolecenia.h"
 #include "punktacja.h"
 #include "sprawdzanie.h"
 #include "teksty.h"
@@ -48,7 +51,7 @@ const QString podpowiedz = QStringLiteral("\r\n  Wybierz Lekcje [ Alt + L ]\r\n 
 
 QRadioButton *opcja(QWidget *rodzic, const QString &tekst, const QRect &miejsce)
 {
-    auto *o = umiesc(new QRadioButton(tekst, rodzic), miejsce, czcionka(msSansSerif, 8.25));
+    auto *o = umiesc(new PrzyciskOpcji(tekst, rodzic), miejsce, czcionka(msSansSerif, 8.25));
     ustawTloKontrolki(o, Qt::white);
     // The captions were laid out for a narrower system font; a tighter gap
     // after the indicator keeps the longest one whole.
@@ -83,9 +86,8 @@ frmIndex::frmIndex()
     Label4 = new Etykieta(k, QStringLiteral("00:00:0"), twipy(240, 1800, 975, 375), msSansSerif, 12, false,
                           Qt::AlignHCenter);
     Label4->setRamka(true);
-    Command1 = umiesc(new QPushButton(QStringLiteral("Next"), k), twipy(240, 2280, 975, 495), czcionka(msSansSerif, 8.25));
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
+    Command1 = umiesc(new PrzyciskPolecenia(QStringLiteral("Next"), k), twipy(240, 2280, 975, 495),
+                      czcionka(msSansSerif, 8.25));
     Label8 = new Etykieta(k, QStringLiteral("A"), twipy(1440, 2400, 1215, 1335), arialBlack, 39.75, true,
                           Qt::AlignHCenter);
     Label8->setForeColor(QColor(0x80, 0x80, 0x80));
@@ -128,7 +130,7 @@ frmIndex::frmIndex()
     m_koniecBlokady->setSingleShot(true);
     m_koniecBlokady->setInterval(100);
 
-    QMenuBar *mb = menuBar();
+    QMenuBar *mb = pasekMenu();
     ustawKlawiszeMenu(true);
     QMenu *lekcje = mb->addMenu(QStringLiteral("Lekcja [Alt+L]"));
     mnulekcja = lekcje->menuAction();
@@ -411,8 +413,8 @@ void frmIndex::Text1_KeyPress(int KeyAscii)
     if (!trybStop())
         return;
     pozycja = nasyc16(Text1->dlugosc());
-    const QChar znak = cp1250::znakKodu(KeyAscii);
-    Label5->setCaption(QStringLiteral("Wciśnięto: ") + znak);
+    const char32_t znak = cp1250::znakKodu(KeyAscii);
+    Label5->setCaption(QStringLiteral("Wciśnięto: ") + QString::fromUcs4(&znak, 1));
 
     const OcenaKlawisza ocena = ocenKlawisz(tekstLekcji, pozycja, znak);
     Label7->setCaption(QStringLiteral("Następne: ") + ocena.nastepne);

@@ -29,10 +29,10 @@ bool koniecCwiczenia(QStringView wpisany, QStringView oczekiwany, int dlugoscWpi
     return bezSpacji(wpisany) == oczekiwany || dlugoscWpisu == ileZnakow + 1;
 }
 
-OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, QChar znak)
+OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, char32_t znak)
 {
     OcenaKlawisza ocena;
-    ocena.dobry = pozycja >= 0 && pozycja < oczekiwany.size() && oczekiwany.at(pozycja) == znak;
+    ocena.dobry = pozycja >= 0 && pozycja < oczekiwany.size() && oczekiwany.at(pozycja).unicode() == znak;
     ocena.nastepne = pokazZnak(oczekiwany, ocena.dobry ? pozycja + 1 : pozycja);
     return ocena;
 }

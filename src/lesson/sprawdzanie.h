@@ -24,5 +24,7 @@ struct OcenaKlawisza
 
 // A key in Stop mode: right when it is the character at pozycja + 1 (from 1)
 // of the expected text. A right key announces the character after it, a
-// wrong one the expected character again; a blank is shown as "_".
-OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, QChar znak);
+// wrong one the expected character again; a blank is shown as "_". The key
+// is a whole Unicode character, so one the expected text cannot hold (a
+// character the code page lacks) is always wrong.
+OcenaKlawisza ocenKlawisz(QStringView oczekiwany, int pozycja, char32_t znak);

@@ -1,6 +1,7 @@
 #include "okno.h"
 
 #include "geometria.h"
+#include "pasekmenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,15 @@ Okno::~Okno()
     wszystkie().removeAll(this);
     if (m_zapomnij)
         m_zapomnij();
+}
+
+PasekMenu *Okno::pasekMenu()
+{
+    if (!m_pasek) {
+        m_pasek = new PasekMenu(this);
+        setMenuBar(m_pasek);
+    }
+    return m_pasek;
 }
 
 void Okno::ustawPolozenie(Polozenie polozenie, int lewyTwipy, int gornyTwipy)
@@ -272,31 +282,45 @@ bool Okno::eventFilter(QObject *o, QEvent *e)
     if (o == m_klient && e->type() == QEvent::MouseMove && !m_konczy)
         Form_MouseMove();
     if (e->type() == QEvent::KeyPress && o == windowHandle() && !m_konczy) {
+        // Keys sent to the window while one of its menus is open are the
+        // menu's; Qt passes them on to it.
+        if (QApplication::activePopupWidget())
+            return QMainWindow::eventFilter(o, e);
         auto *k = static_cast<QKeyEvent *>(e);
         const int kod = kodKlawisza(k->key());
-        if (KeyPreview)
+        if (KeyPreview && !(m_pasek && m_pasek->maKlawiature()))
             Form_KeyDown(kod, stanShift(k->modifiers()));
         if (m_konczy)
             return true;
         if (m_klawiszeMenu && klawiszMenu(kod, k->modifiers()))
             return true;
+        if (altZeZnakiem(k))
+            return true;
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+// Alt held with a key that gives a character: a command for the window.
+// AltGr, which gives the Polish letters, does not set the Alt modifier.
+bool Okno::altZeZnakiem(const QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers m = k->modifiers();
+    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text().at(0) >= u' ';
 }
 
 // Captions define no access keys; the Alt hints in them rest on the first
 // letter of each item.
 bool Okno::klawiszMenu(int kod, Qt::KeyboardModifiers mod)
 {
-    if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !menuWidget())
+    if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !m_pasek)
         return false;
-    for (QAction *a : menuBar()->actions()) {
+    for (QAction *a : m_pasek->actions()) {
         if (!a->isVisible() || a->text().isEmpty() || a->text().at(0).toUpper() != QChar(kod))
             continue;
         if (!a->isEnabled())
             return true;
         if (a->menu())
-            menuBar()->setActiveAction(a);
+            m_pasek->otworz(a);
         else
             a->trigger();
         return true;

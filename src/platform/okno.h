@@ -7,6 +7,13 @@
 // Form_Activate runs when a Show brings it forward or when the learner
 // switches to it from another window of the program, never when focus comes
 // back to it from one of its own message boxes or from another application.
+//
+// Keys: the key preview sees each key before the focused control. An open
+// menu, or a menu bar that holds the keyboard, takes the keys itself and the
+// preview does not see them: Esc there closes the menu or leaves the bar,
+// not the window. Alt (the left one; AltGr is not Alt) with a character key
+// opens the menu whose caption begins with that letter, where the window has
+// such a bar, and never types the character.
 #pragma once
 
 #include <QMainWindow>
@@ -14,7 +21,8 @@
 
 #include <functional>
 
-class QMenuBar;
+class PasekMenu;
+class QKeyEvent;
 
 class Okno : public QMainWindow
 {
@@ -31,6 +39,8 @@ public:
 
     // The area below the menu bar where the controls stand.
     QWidget *klient() const { return m_klient; }
+    // The window's menu bar, created on first use.
+    PasekMenu *pasekMenu();
 
     bool KeyPreview = false;
 
@@ -81,9 +91,11 @@ private:
     void przygotujGeometrie();
     void aktywuj();
     bool klawiszMenu(int kod, Qt::KeyboardModifiers mod);
+    static bool altZeZnakiem(const QKeyEvent *k);
     static void sledzFokus();
 
     QWidget *m_klient = nullptr;
+    PasekMenu *m_pasek = nullptr;
     QSize m_rozmiarKlienta;
     Polozenie m_polozenie = Polozenie::Systemowe;
     QPoint m_pozycja;

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextDocument>
@@ -120,12 +121,32 @@ int PoleTekstowe::kodZnakuKlawisza(const QKeyEvent *e)
     const QString t = e->text();
     if (t.isEmpty() || t.at(0) < u' ')
         return -1;
-    return cp1250::kodZnaku(t.at(0));
+    return cp1250::kodZnaku(t.toUcs4().constFirst());
 }
+
+namespace {
+
+bool ctrlTab(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Tab && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
 
 void PoleTekstowe::keyPressEvent(QKeyEvent *e)
 {
+    if (ctrlTab(e)) {
+        wpiszZnaki(u"\t");
+        e->accept();
+        return;
+    }
     const int kod = kodZnakuKlawisza(e);
+    // A key that gives more than one character: each is judged on its own.
+    if (kod >= 0 && e->text().toUcs4().size() > 1 && e->text().at(0) >= u' ') {
+        wpiszZnaki(e->text());
+        e->accept();
+        return;
+    }
     if (kod >= 0 && KeyPress)
         KeyPress(kod);
     if (kod >= 0 && m_zablokowane) {
@@ -135,6 +156,53 @@ void PoleTekstowe::keyPressEvent(QKeyEvent *e)
     m_wKlawiszu = true;
     QPlainTextEdit::keyPressEvent(e);
     m_wKlawiszu = false;
+}
+
+// A dead key's composed character and an input method's commit arrive here,
+// not as key presses. The commit goes through the same check as typed keys;
+// the text being composed (preedit) is only shown, as it is no input yet.
+// Replacing text around the caret, which some input methods ask for with a
+// commit, is not done: it would delete without a key check.
+void PoleTekstowe::inputMethodEvent(QInputMethodEvent *e)
+{
+    const QString zatwierdzony = e->commitString();
+    if (zatwierdzony.isEmpty() && e->replacementLength() == 0) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    wpiszZnaki(zatwierdzony);
+    QInputMethodEvent wSkladaniu(e->preeditString(), e->attributes());
+    QPlainTextEdit::inputMethodEvent(&wSkladaniu);
+    e->accept();
+}
+
+// Characters that arrive together are judged and entered one by one, as if
+// typed in a row: one refused locks the box, and the rest are judged
+// against the same position and not entered.
+void PoleTekstowe::wpiszZnaki(QStringView tekst)
+{
+    const QList<uint> znaki = tekst.toUcs4();
+    for (const uint znak : znaki) {
+        if (!isEnabled())
+            return;
+        if (KeyPress)
+            KeyPress(cp1250::kodZnaku(znak));
+        if (m_zablokowane || !isEnabled())
+            continue;
+        const char32_t c = znak;
+        insertPlainText(QString::fromUcs4(&c, 1));
+    }
+}
+
+bool PoleTekstowe::focusNextPrevChild(bool dalej)
+{
+    // Only a disabled box asks this: Qt is handing its focus on.
+    if (!isEnabled()) {
+        if (QWidget *obszar = parentWidget())
+            obszar->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QPlainTextEdit::focusNextPrevChild(dalej);
 }
 
 void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)

@@ -6,6 +6,14 @@
 // source counts as the key Ctrl+V (22), and the context menu's edits count
 // as the keys that do the same. While locked the box takes no typed
 // character, deletion or paste, but key presses still arrive.
+//
+// Every character that reaches the box passes KeyPress: one composed with
+// a dead key or committed by an input method as well as a typed one, each
+// on its own, and a character the code page lacks with a code of its own
+// (cp1250::kodZnaku). Tab moves the focus; Ctrl+Tab enters a tab (code 9).
+// When the box is disabled while it has the focus, the focus stays in the
+// window on the area the box stands in, not on the next control: that is
+// mostly a button, which the learner's next Space or Enter would press.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -42,11 +50,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
     void insertFromMimeData(const QMimeData *zrodlo) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    bool focusNextPrevChild(bool dalej) override;
 
 private:
     void poZmianie();
+    void wpiszZnaki(QStringView tekst);
 
     QString m_ostatni;
     qsizetype m_dlugosc = 0;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 
@@ -225,6 +226,22 @@ Siatka::Siatka(QWidget *rodzic)
 }
 
 Siatka::~Siatka() = default;
+
+// Enter or Space picks the current row as a click would, selecting it so
+// that the learner sees which row is meant; a held key picks it once.
+void Siatka::keyPressEvent(QKeyEvent *e)
+{
+    const bool wybor = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (!wybor || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || Row() < 1) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->isAutoRepeat())
+        return;
+    selectRow(Row() - 1);
+    emit wybranoWiersz();
+}
 
 void Siatka::changeEvent(QEvent *e)
 {

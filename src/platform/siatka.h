@@ -77,11 +77,13 @@ public:
     qint64 klucz(int wiersz) const;
 
 signals:
-    // The learner clicked a record row with the mouse.
+    // The learner picked a record row: a click with the mouse, or Enter or
+    // Space on the current row.
     void wybranoWiersz();
 
 protected:
     void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void ustawWysokoscWierszy();

@@ -12,9 +12,15 @@ namespace cp1250 {
 QByteArray zakoduj(QStringView tekst);
 QString odkoduj(QByteArrayView bajty);
 
-// The code a key press carries: the character's Windows-1250 byte, or the
-// code of "?" for a character the code page lacks.
-int kodZnaku(QChar znak);
-QChar znakKodu(int kod);
+// Codes from here on belong to characters the code page lacks: this value
+// plus the character's Unicode value. Such a code equals no byte, so the
+// character is judged as itself and never as "?" or as another letter.
+inline constexpr int pozaStrona = 0x100;
+
+// The code a key press carries: the character's Windows-1250 byte, or
+// pozaStrona plus its Unicode value for a character the code page lacks.
+int kodZnaku(char32_t znak);
+// The character a key code stands for.
+char32_t znakKodu(int kod);
 
 } // namespace cp1250

@@ -8,11 +8,11 @@
 #include "listaosob.h"
 #include "module1.h"
 #include "plikwpisow.h"
+#include "przyciskpolecenia.h"
 #include "teksty.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,11 +36,9 @@ frmStart::frmStart()
 
     Label1 = new Etykieta(k, QStringLiteral("Wpisz imie i nazwisko, lub wybierz z listy"), twipy(720, 480, 5295, 255),
                           msSansSerif, 8.25, true);
-    // OK is no default button: Enter in the name box must not press it.
-    Command1 = umiesc(new QPushButton(QStringLiteral("OK"), k), twipy(4320, 720, 1695, 615), czcionkaOkna);
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
-    Command1->installEventFilter(this);
+    // OK is no default button: Enter in the name box must not press it;
+    // Enter or Space does once OK has the focus.
+    Command1 = umiesc(new PrzyciskPolecenia(QStringLiteral("OK"), k), twipy(4320, 720, 1695, 615), czcionkaOkna);
     Combo1 = umiesc(new QComboBox(k), twipy(720, 840, 3255, 315), czcionkaOkna);
     Combo1->setEditable(true);
     // The box takes the name exactly as typed: no completion that would
@@ -133,19 +131,4 @@ void frmStart::Command1_Click()
     Module1::imie = Combo1->currentText();
     Hide();
     frmIndex::instancja().Show();
-}
-
-// Space presses a focused button by itself; Enter does it here, since OK is
-// no default button.
-bool frmStart::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == Command1 && e->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(e);
-        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Command1->isEnabled()) {
-            Command1->click();
-            return true;
-        }
-    }
-    return Okno::eventFilter(o, e);
 }

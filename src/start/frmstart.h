@@ -39,5 +39,4 @@ public:
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 };

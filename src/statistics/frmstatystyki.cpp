@@ -2,7 +2,9 @@
 
 #include "kontrolki.h"
 #include "module1.h"
+#include "pasekmenu.h"
 #include "plikwpisow.h"
+#include "przyciskpolecenia.h"
 #include "siatka.h"
 #include "tabelastatystyk.h"
 #include "ustawieniaokna.h"
@@ -27,10 +29,8 @@ frmStatystyki::frmStatystyki()
     grds->setBackColorBkg(QColor(0xE0, 0xE0, 0xE0));
     grds->setGridColor(QColor(0xC0, 0xC0, 0xC0));
     grds->setGridColorFixed(QColor(0x00, 0x00, 0x00));
-    Command1 = umiesc(new QPushButton(QStringLiteral("Usuń  wpis"), k), twipy(6720, 7440, 1215, 495),
+    Command1 = umiesc(new PrzyciskPolecenia(QStringLiteral("Usuń  wpis"), k), twipy(6720, 7440, 1215, 495),
                       czcionka(msSansSerif, 8.25));
-    Command1->setAutoDefault(false);
-    Command1->setDefault(false);
     chckStat = umiesc(new QCheckBox(QStringLiteral("Pokazuj statystyki po zakończeniu pisania"), k),
                       twipy(240, 7440, 3375, 375), czcionka(msSansSerif, 8.25));
     ustawTloKontrolki(chckStat, Qt::white);
@@ -38,7 +38,7 @@ frmStatystyki::frmStatystyki()
     setTabOrder(Command1, chckStat);
     grds->setFocus();
 
-    mnuEsc = menuBar()->addAction(QStringLiteral("Esc (zamknij okno)"));
+    mnuEsc = pasekMenu()->addAction(QStringLiteral("Esc (zamknij okno)"));
 
     grds->ustawZrodlo([this](qint64 numer, int kolumna) { return tekst(numer, kolumna); });
 

@@ -1,5 +1,6 @@
 // Judging an exercise: the live verdict, the end condition, the Stop-mode
-// key check, the word scoring and the random test's draw.
+// key check and its key codes, the word scoring and the random test's draw.
+#include "cp1250.h"
 #include "losowanie.h"
 #include "punktacja.h"
 #include "sprawdzanie.h"
@@ -24,6 +25,8 @@ private slots:
     void koniec();
     void klawisz_data();
     void klawisz();
+    void kodKlawisza_data();
+    void kodKlawisza();
     void slowa_data();
     void slowa();
     void punktacja_data();
@@ -122,9 +125,42 @@ void TestCwiczenie::klawisz()
     QFETCH(QChar, znak);
     QFETCH(bool, dobry);
     QFETCH(QString, nastepne);
-    const OcenaKlawisza o = ocenKlawisz(QStringLiteral("ala ma"), pozycja, znak);
+    const OcenaKlawisza o = ocenKlawisz(QStringLiteral("ala ma"), pozycja, znak.unicode());
     QCOMPARE(o.dobry, dobry);
     QCOMPARE(o.nastepne, nastepne);
+}
+
+void TestCwiczenie::kodKlawisza_data()
+{
+    QTest::addColumn<uint>("znak");
+    QTest::addColumn<int>("kod");
+
+    QTest::newRow("a") << uint(U'a') << 97;
+    QTest::newRow("a with ogonek") << uint(U'ą') << 0xB9;
+    QTest::newRow("c with acute") << uint(U'ć') << 0xE6;
+    QTest::newRow("e with acute") << uint(U'é') << 0xE9;
+    QTest::newRow("question mark") << uint(U'?') << 63;
+    QTest::newRow("tab") << uint(U'\t') << 9;
+    QTest::newRow("undefined byte 0x81") << uint(0x81) << 0x81;
+    QTest::newRow("pi") << uint(U'π') << cp1250::pozaStrona + 0x3C0;
+    QTest::newRow("ae, where c with acute has its byte") << uint(U'æ') << cp1250::pozaStrona + 0xE6;
+    QTest::newRow("oe") << uint(U'œ') << cp1250::pozaStrona + 0x153;
+    QTest::newRow("arrow") << uint(U'→') << cp1250::pozaStrona + 0x2192;
+    QTest::newRow("beyond 16 bits") << uint(0x1F600) << cp1250::pozaStrona + 0x1F600;
+}
+
+// A key's code turns back into the same character, and a character the code
+// page lacks is judged as itself: right against nothing, "?" included.
+void TestCwiczenie::kodKlawisza()
+{
+    QFETCH(uint, znak);
+    QFETCH(int, kod);
+    QCOMPARE(cp1250::kodZnaku(znak), kod);
+    QCOMPARE(uint(cp1250::znakKodu(kod)), znak);
+
+    const QString oczekiwany = QStringLiteral("?ć");
+    QCOMPARE(ocenKlawisz(oczekiwany, 0, cp1250::znakKodu(kod)).dobry, znak == U'?');
+    QCOMPARE(ocenKlawisz(oczekiwany, 1, cp1250::znakKodu(kod)).dobry, znak == U'ć');
 }
 
 void TestCwiczenie::slowa_data()

@@ -1,11 +1,13 @@
 // The lesson window driven offscreen: idle state and "Next", F1 and Esc,
 // the settings at load, the mode buttons, activation versus message boxes,
-// whole exercises in every mode with their records, and the Stop-mode key
-// check. Clock ticks are called directly so that the tests do not depend on
-// the machine's speed.
+// whole exercises in every mode with their records, the Stop-mode key
+// check, and the window used from the keyboard alone (focus, menus, Alt,
+// composed characters). Clock ticks are called directly so that the tests
+// do not depend on the machine's speed.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
+#include "frmmolvex.h"
 #include "frmmolvexuklad.h"
 #include "module1.h"
 #include "pelnydysk.h"
@@ -22,6 +24,9 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,11 +94,28 @@ private slots:
     void stopModePasteAndDeletionRefused();
     void countsBeyondSixteenBits();
 
+    void resultStaysAfterTheEnd();
+    void modeButtonsGiveFocusToBox_data();
+    void modeButtonsGiveFocusToBox();
+    void menusFromKeyboard();
+    void escLeavesMenuBarFirst();
+    void altLetterEntersNothing();
+    void stopModeChecksComposedText();
+    void ctrlTabEntersTab();
+
 private:
     frmIndex &zaladuj(const QByteArray &ini = iniWlaczone);
     void wpisz(frmIndex &f, const QString &tekst);
     void klawisz(frmIndex &f, Qt::Key k, const QString &tekst = QString(), Qt::KeyboardModifiers m = Qt::NoModifier);
     QList<WpisStatystyki> wpisy() const;
+    // Keys as the keyboard sends them: to the window that has the keyboard
+    // (an open menu's included), through Qt's own key handling.
+    void nacisnij(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, const QString &tekst = QString());
+    void pisz(const QString &tekst);
+    // What a dead key or an input method hands over: a commit to the
+    // control that has the focus.
+    void zatwierdz(const QString &tekst);
+    void lekcjaPierwsza(const QString &tekst);
 
     std::unique_ptr<Srodowisko> m_s;
 };
@@ -136,6 +158,36 @@ void TestFrmIndex::klawisz(frmIndex &f, Qt::Key k, const QString &tekst, Qt::Key
     QWindow *w = f.windowHandle();
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
+}
+
+void TestFrmIndex::nacisnij(Qt::Key k, Qt::KeyboardModifiers m, const QString &tekst)
+{
+    QWindow *w = QGuiApplication::focusWindow();
+    QVERIFY(w);
+    if (tekst.isNull())
+        QTest::keyClick(w, k, m);
+    else
+        QTest::sendKeyEvent(QTest::Click, w, k, tekst, m);
+}
+
+void TestFrmIndex::pisz(const QString &tekst)
+{
+    for (QChar c : tekst)
+        nacisnij(c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+}
+
+void TestFrmIndex::zatwierdz(const QString &tekst)
+{
+    QInputMethodEvent e;
+    e.setCommitString(tekst);
+    QVERIFY(QGuiApplication::focusObject());
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &e);
+}
+
+void TestFrmIndex::lekcjaPierwsza(const QString &tekst)
+{
+    m_s->zapiszTekst(QStringLiteral("txtLekcje.txt"),
+                     QStringLiteral("Lekcja 1\r\nPierwsza lekcja\r\n") + tekst + QStringLiteral("\r\n"));
 }
 
 QList<WpisStatystyki> TestFrmIndex::wpisy() const
@@ -875,6 +927,219 @@ void TestFrmIndex::countsBeyondSixteenBits()
     QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: "));
     QVERIFY(f.Text1->Locked());
     QVERIFY(!f.labok->isVisible());
+}
+
+// The exercise ends while the learner types on: the next keys (a space, as
+// a touch typist types after a word) press no button and leave the result.
+void TestFrmIndex::resultStaysAfterTheEnd()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdfjkl->trigger(); // "ala ma"
+    pisz(QStringLiteral("ala ma"));
+    QVERIFY(f.labok->isVisible());
+    const QString wynik = f.lblprocent->Caption();
+    const QString czas = f.lblCzas->Caption();
+
+    pisz(QStringLiteral(" x"));
+    nacisnij(Qt::Key_Return);
+    QCOMPARE(f.lblprocent->Caption(), wynik);
+    QCOMPARE(f.lblCzas->Caption(), czas);
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma"));
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(wpisy().size(), 1);
+    QWidget *fokus = QApplication::focusWidget();
+    QVERIFY(fokus && fokus->window() == &f);
+    QVERIFY(!qobject_cast<QAbstractButton *>(fokus));
+
+    // Tab leads to "Next", and Enter presses it.
+    nacisnij(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Command1);
+    nacisnij(Qt::Key_Return);
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("%"));
+    QVERIFY(!f.labok->isVisible());
+    QVERIFY(f.mnulekcja->isEnabled());
+}
+
+void TestFrmIndex::modeButtonsGiveFocusToBox_data()
+{
+    // Keys typed from the first mode button; 0 is a click of the mouse on
+    // the third.
+    QTest::addColumn<QList<int>>("klawisze");
+    QTest::addColumn<int>("tryb"); // the button selected afterwards, 1 to 3
+
+    QTest::newRow("Right arrow") << QList<int>{Qt::Key_Right} << 2;
+    QTest::newRow("Right, back to the group, Left")
+        << QList<int>{Qt::Key_Right, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Left} << 1;
+    QTest::newRow("Space") << QList<int>{Qt::Key_Space} << 1;
+    QTest::newRow("mouse") << QList<int>{0} << 3;
+}
+
+// However a mode is chosen, the learner types on into the input box.
+void TestFrmIndex::modeButtonsGiveFocusToBox()
+{
+    QFETCH(QList<int>, klawisze);
+    QFETCH(int, tryb);
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    QCOMPARE(QApplication::focusWidget(), f.Text1);
+    nacisnij(Qt::Key_Tab);
+    nacisnij(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Option1);
+
+    for (int klawisz : klawisze) {
+        if (klawisz == 0)
+            QTest::mouseClick(f.Option3, Qt::LeftButton);
+        else
+            nacisnij(Qt::Key(klawisz));
+    }
+    QVERIFY(QList<QRadioButton *>({f.Option1, f.Option2, f.Option3}).at(tryb - 1)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), f.Text1);
+    pisz(QStringLiteral("a"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+}
+
+// Alt and the caption's letter open a menu with its first item highlighted.
+void TestFrmIndex::menusFromKeyboard()
+{
+    frmIndex &f = zaladuj();
+    QMenu *lekcje = f.mnulekcja->menu();
+    nacisnij(Qt::Key_L, Qt::AltModifier);
+    QVERIFY(lekcje->isVisible());
+    QCOMPARE(lekcje->activeAction(), f.mnuKLasdf);
+    nacisnij(Qt::Key_Return);
+    QVERIFY(!lekcje->isVisible());
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Pierwsza lekcja"));
+    QTRY_COMPARE(QApplication::focusWidget(), f.Text1);
+
+    nacisnij(Qt::Key_L, Qt::AltModifier);
+    nacisnij(Qt::Key_Down);
+    nacisnij(Qt::Key_Return);
+    QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Druga lekcja"));
+
+    nacisnij(Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(f.mnuinfo->menu()->activeAction(), f.mnumolvex);
+    nacisnij(Qt::Key_Return);
+    QVERIFY(frmMOLVEX::jesliIstnieje() && frmMOLVEX::jesliIstnieje()->isVisible());
+}
+
+// Esc in an open menu leaves the menu bar holding the keyboard, drawn so;
+// the next Esc leaves the bar and only the one after that ends the program.
+void TestFrmIndex::escLeavesMenuBarFirst()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    pisz(QStringLiteral("a"));
+    f.Text1->setText(QString());
+    QMenuBar *pasek = f.menuBar();
+    const QImage spoczynek = pasek->grab().toImage();
+
+    nacisnij(Qt::Key_I, Qt::AltModifier);
+    nacisnij(Qt::Key_Escape);
+    QVERIFY(!f.mnuinfo->menu()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), pasek);
+    QCOMPARE(pasek->activeAction(), f.mnuinfo);
+    QVERIFY(pasek->grab().toImage() != spoczynek);
+    QCOMPARE(m_s->zakonczenia, 0);
+
+    nacisnij(Qt::Key_Escape);
+    QCOMPARE(m_s->zakonczenia, 0);
+    QCOMPARE(QApplication::focusWidget(), f.Text1);
+    QCOMPARE(pasek->grab().toImage(), spoczynek);
+    pisz(QStringLiteral("a"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+
+    nacisnij(Qt::Key_Escape);
+    QCOMPARE(m_s->zakonczenia, 1);
+}
+
+void TestFrmIndex::altLetterEntersNothing()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    // No menu caption begins with K.
+    nacisnij(Qt::Key_K, Qt::AltModifier);
+    nacisnij(Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("K"));
+    QCOMPARE(f.Text1->Text(), QString());
+    QVERIFY(!f.tmrCzas->Enabled());
+    QVERIFY(!f.labgo->isVisible());
+
+    f.Option3->click();
+    nacisnij(Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: "));
+    QVERIFY(!f.Text1->Locked());
+    pisz(QStringLiteral("a"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+}
+
+// Composed characters and input-method commits pass the Stop-mode check as
+// typed keys do, and a character without a Windows-1250 code is itself.
+void TestFrmIndex::stopModeChecksComposedText()
+{
+    lekcjaPierwsza(QStringLiteral("é?ab"));
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+
+    zatwierdz(QStringLiteral("é"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: é"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: ?"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é"));
+
+    // A composed wrong character is refused.
+    zatwierdz(QStringLiteral("e"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: e"));
+    QVERIFY(f.Text1->Locked());
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é"));
+    f.tmrCzas_Timer();
+
+    // Characters the code page lacks are not "?".
+    for (const QString &obcy : {QStringLiteral("π"), QStringLiteral("æ"), QStringLiteral("œ"), QStringLiteral("→")}) {
+        nacisnij(Qt::Key_unknown, Qt::NoModifier, obcy);
+        QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + obcy);
+        QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: ?"));
+        QCOMPARE(f.Label8->ForeColor(), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(f.Text1->Text(), QStringLiteral("é"));
+        f.tmrCzas_Timer();
+        zatwierdz(obcy);
+        QCOMPARE(f.Text1->Text(), QStringLiteral("é"));
+        f.tmrCzas_Timer();
+    }
+
+    // A commit of several characters is judged character by character: the
+    // wrong one locks the box, and what follows it is not entered.
+    zatwierdz(QStringLiteral("?xa"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é?"));
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: a"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: b"));
+    QVERIFY(f.Text1->Locked());
+
+    // In Free mode they are entered as they come.
+    f.tmrCzas_Timer();
+    f.Option1->click();
+    zatwierdz(QStringLiteral("π→"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é?π→"));
+}
+
+// Tab moves the focus on; Ctrl+Tab types the tab a text may hold.
+void TestFrmIndex::ctrlTabEntersTab()
+{
+    lekcjaPierwsza(QStringLiteral("a\tb"));
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    pisz(QStringLiteral("a"));
+    nacisnij(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: \t"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: b"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a\t"));
+    pisz(QStringLiteral("b"));
+    QVERIFY(f.labok->isVisible());
+
+    f.Command1->click();
+    f.mnuKLasdf->trigger();
+    nacisnij(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Command1);
+    QCOMPARE(f.Text1->Text(), QString());
 }
 
 QTEST_MAIN(TestFrmIndex)

@@ -71,6 +71,7 @@ private slots:
     void keyboardPathToOk_data();
     void keyboardPathToOk();
     void enterInNameBoxDoesNotPressOk();
+    void altLetterTypesNothing();
     void unreadableFile_data();
     void unreadableFile();
     void linkLeadingNowhere();
@@ -258,6 +259,20 @@ void TestFrmStart::enterInNameBoxDoesNotPressOk()
     QCOMPARE(pozycje(f.Combo1), QStringList{"Ala"});
     QCOMPARE(f.Combo1->currentText(), QStringLiteral("Nowy"));
     QCOMPARE(Module1::imie, QString());
+}
+
+// Alt with a letter is no typed character, in a window without menus too.
+void TestFrmStart::altLetterTypesNothing()
+{
+    frmStart &f = pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QWindow *w = f.windowHandle();
+    QTest::keyClick(w, Qt::Key_A);
+    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(w, Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_L);
+    QCOMPARE(f.Combo1->currentText(), QStringLiteral("al"));
+    QVERIFY(f.isVisible());
 }
 
 void TestFrmStart::unreadableFile_data()

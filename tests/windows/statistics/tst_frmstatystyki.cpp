@@ -1,7 +1,7 @@
 // The statistics window driven offscreen: its design, the grid each
 // activation builds (row r is record n + 1 - r), the settings check box,
-// Esc, deletion armed by the button and done by a mouse click on a row, and
-// the window shown at the end of an exercise.
+// Esc, deletion armed by the button and done by a mouse click on a row or
+// from the keyboard, and the window shown at the end of an exercise.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
@@ -134,6 +134,8 @@ private slots:
     void deleteRow();
     void noKeepsEverythingArmed();
     void clickWithoutArmingDoesNothing();
+    void deleteFromKeyboard_data();
+    void deleteFromKeyboard();
     void deletingTheLastRecord();
     void failedDeletionKeepsFile();
     void fileChangedMeanwhile();
@@ -593,6 +595,56 @@ void TestFrmStatystyki::clickWithoutArmingDoesNothing()
     QCOMPARE(m_s->komunikaty.size(), komunikatow);
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
     QCOMPARE(f.grds->Rows(), 4);
+}
+
+void TestFrmStatystyki::deleteFromKeyboard_data()
+{
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<Qt::KeyboardModifiers>("mod");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+// Without a mouse: Tab to "Usuń  wpis" and Enter arm deletion; back in the
+// grid, the key on the current row asks for it as a click on the row does.
+void TestFrmStatystyki::deleteFromKeyboard()
+{
+    QFETCH(int, klawisz);
+    QFETCH(Qt::KeyboardModifiers, mod);
+    m_s->zapisz(plikStatystyk, rekordy(1, 5));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QWindow *w = f.windowHandle();
+    QCOMPARE(QApplication::focusWidget(), f.grds);
+
+    // Not armed: the key asks nothing.
+    QTest::keyClick(w, Qt::Key(klawisz), mod);
+    QVERIFY(m_s->komunikaty.isEmpty());
+
+    QTest::keyClick(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Command1);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("Wybierz rekord do usunięcia"));
+    QCOMPARE(Module1::trybUsuwania, -1);
+
+    QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.grds);
+    QTest::keyClick(w, Qt::Key_Down);
+    QCOMPARE(f.grds->Row(), 2);
+    QTest::keyClick(w, Qt::Key(klawisz), mod);
+
+    QCOMPARE(m_s->komunikaty.size(), 2);
+    const Komunikat &p = m_s->komunikaty.at(1);
+    QCOMPARE(p.tytul, QStringLiteral("Usunąć?"));
+    QCOMPARE(p.przyciski, Przyciski::TakNie);
+    QVERIFY(p.tekst.startsWith(pytanie + u'\n'));
+    QVERIFY(p.tekst.endsWith(QStringLiteral(" - Lekcja 4       ")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3) + rekordy(5, 1));
+    QCOMPARE(f.grds->Rows(), 5);
+    QCOMPARE(Module1::trybUsuwania, -1);
 }
 
 void TestFrmStatystyki::deletingTheLastRecord()
