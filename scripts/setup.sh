@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-5compat-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core fonts-lato "$@")
+          fonts-liberation2 fonts-dejavu-core fonts-lato libxcursor-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -80,6 +80,21 @@ QByteArray PlikWpisow::wszystko()
     return b;
 }
 
+namespace {
+
+qint64 &licznikDopisanych()
+{
+    static qint64 n = 0;
+    return n;
+}
+
+} // namespace
+
+qint64 dopisanychWpisow()
+{
+    return licznikDopisanych();
+}
+
 bool DopiszWpis(const WpisStatystyki &wpis, QString *blad)
 {
     PlikWpisow plik(plikStatystyk);
@@ -99,5 +114,6 @@ bool DopiszWpis(const WpisStatystyki &wpis, QString *blad)
         return false;
     }
     plik.zamknij();
+    ++licznikDopisanych();
     return true;
 }

@@ -22,6 +22,8 @@ struct WynikUsuniecia
     QString blad;
     // The old file's last record, as a reader going through it ends with.
     WpisStatystyki ostatni;
+    // After a deletion: the bytes osoby.db now holds, exactly as written.
+    QByteArray nowe;
 };
 
 // The bytes a record is copied as: its 117 bytes of fields (missing ones

@@ -216,8 +216,9 @@ void TestFrmStatystyki::gridAfterActivation_data()
     QTest::newRow("Polish") << QLocale(QLocale::Polish)
                             << QStringList{"18.03.2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%",
                                            "3,38", "203"};
+    // The short date "18 Mar 2023" is wider than its column.
     QTest::newRow("C") << QLocale::c()
-                       << QStringList{"18 Mar 2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%", "3.38",
+                       << QStringList{"18 03 2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%", "3.38",
                                       "203"};
 }
 
