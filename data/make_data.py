@@ -43,7 +43,7 @@ LESSONS = [
      "flask salad; all sad dads; a lass",
      "asdfjkl;"),
     ("Lekcja 4 GH",
-     "Lekcja 4 - klawisze G i H, palce wskazujące",
+     "Lekcja 4 - G i H palcami wskazującymi",
      "gh hg gg hh ghg hgh ggh hhg gh hg ghgh hghg gg hh ggg hhh "
      "gh gh hg hg ghh hgg",
      "gh"),
