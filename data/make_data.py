@@ -38,12 +38,12 @@ LESSONS = [
      "jj; kk; ll; jkl; ;lkj",
      "jkl;"),
     ("Lekcja 3 obie",
-     "Lekcja 3 - rząd podstawowy obiema rękami: A S D F J K L ;",
+     "Lekcja 3 - obie ręce: A S D F J K L ;",
      "asdf jkl; fdsa ;lkj aj sk dl f; ja ks ld ;f ask lad fall jak; "
      "flask salad; all sad dads; a lass",
      "asdfjkl;"),
     ("Lekcja 4 GH",
-     "Lekcja 4 - klawisze G i H palcami wskazującymi",
+     "Lekcja 4 - G i H palcami wskazującymi",
      "gh hg gg hh ghg hgh ggh hhg gh hg ghgh hghg gg hh ggg hhh "
      "gh gh hg hg ghh hgg",
      "gh"),
@@ -113,7 +113,8 @@ def main():
     lines = []
     for name, title, text, keys in LESSONS:
         check_line(name, 1, 15)
-        check_line(title)
+        # The lesson window shows the title on one line of 281 pixels.
+        check_line(title, 1, 44)
         check_line(text, 60, 120)
         assert set(text) <= set(keys + " "), (name, set(text) - set(keys + " "))
         assert text == text.lower()

@@ -43,6 +43,9 @@ frmMOLVEXuklad::frmMOLVEXuklad()
 void frmMOLVEXuklad::Form_Load()
 {
     Show();
+    // The check box has the focus from the start, and Space changes it:
+    // its focus mark shows from the start too, not only after a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     Label1->setCaption(tekstDoOkna(plikTekstu));
 
     // Only a missing or empty file is a fault here: a file with any text has

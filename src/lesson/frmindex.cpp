@@ -71,6 +71,9 @@ frmIndex::frmIndex()
 
     lblImieShow = new Etykieta(k, QStringLiteral("lblImieShow"), twipy(240, 120, 3015, 375), msSansSerif, 12, true);
     lblImieShow->setForeColor(QColor(0x00, 0x00, 0x40));
+    // A name too long for the label is cut at its right edge, not wrapped
+    // into a second line the label has no room for.
+    lblImieShow->setWordWrap(false);
     lblprocent = new Etykieta(k, QStringLiteral("%"), twipy(6240, 120, 2415, 855), msSansSerif, 8.25, true,
                               Qt::AlignRight);
     lblprocent->setForeColor(QColor(0x40, 0x40, 0x40));

@@ -22,7 +22,30 @@ void Etykieta::setCaption(const QString &caption)
     if (caption == m_caption && !text().isNull())
         return;
     m_caption = caption;
-    setText(naLinieQt(caption));
+    setText(tekstDoPokazania());
+}
+
+void Etykieta::setNawiasyRazem(bool razem)
+{
+    m_nawiasyRazem = razem;
+    setText(tekstDoPokazania());
+}
+
+QString Etykieta::tekstDoPokazania() const
+{
+    QString t = naLinieQt(m_caption);
+    if (!m_nawiasyRazem)
+        return t;
+    bool wNawiasie = false;
+    for (QChar &c : t) {
+        if (c == u'[')
+            wNawiasie = true;
+        else if (c == u']')
+            wNawiasie = false;
+        else if (wNawiasie && c == u' ')
+            c = QChar(0x00A0);
+    }
+    return t;
 }
 
 void Etykieta::setForeColor(const QColor &kolor)
@@ -46,6 +69,9 @@ void Etykieta::setRamka(bool ramka)
 {
     setFrameStyle(ramka ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     setLineWidth(1);
+    // Qt would indent a framed label's text by half an "x"; the texts were
+    // laid out for one that starts right inside its border.
+    setIndent(ramka ? 1 : -1);
 }
 
 void Etykieta::setFontSize(double punkty)

@@ -1,6 +1,7 @@
 // A label as the windows use it: a caption that breaks lines at CR LF, a
 // lone CR or a lone LF, wraps at the label's width and is cut off where it
 // does not fit; transparent or opaque, with or without a single-line border.
+// A bordered label starts its text a pixel inside the border.
 #pragma once
 
 #include <QLabel>
@@ -21,6 +22,8 @@ public:
     // An opaque label fills its rectangle with the colour.
     void setBackColor(const QColor &kolor);
     void setRamka(bool ramka);
+    // Key hints in square brackets ("[ Shift + Tab ]") stay on one line.
+    void setNawiasyRazem(bool razem);
 
     double FontSize() const { return m_punkty; }
     void setFontSize(double punkty);
@@ -28,7 +31,10 @@ public:
     void setFontUnderline(bool podkreslona);
 
 private:
+    QString tekstDoPokazania() const;
+
     QString m_caption;
+    bool m_nawiasyRazem = false;
     QColor m_kolorTekstu = Qt::black;
     double m_punkty = 0;
 };

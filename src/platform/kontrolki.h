@@ -37,3 +37,8 @@ void ustawTloKontrolki(QWidget *w, const QColor &tlo);
 // The system's button-face colour, and the colour of text on it.
 QColor kolorPrzycisku();
 QColor kolorTekstuPrzycisku();
+
+// Disabled text in the platform's grey-text colour, which stays readable on
+// the button face; set once for the whole program.
+QColor kolorSzaregoTekstu();
+void ustawSzaryTekst();

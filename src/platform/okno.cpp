@@ -1,6 +1,8 @@
 #include "okno.h"
 
 #include "geometria.h"
+#include "kontrolki.h"
+#include "kursor.h"
 #include "pasekmenu.h"
 
 #include <QAction>
@@ -30,6 +32,35 @@ QPointer<Okno> &ostatnioAktywne()
     static QPointer<Okno> o;
     return o;
 }
+
+// A window whose Show ran its activation before the window manager gave it
+// the focus. The focus that follows is that Show's and runs nothing again,
+// unless the learner worked in another of the program's windows first: then
+// the window never got it, and a later switch to it is a new activation.
+QPointer<Okno> &czekaNaFokus()
+{
+    static QPointer<Okno> o;
+    return o;
+}
+
+// Keys and mouse presses in another window of the program end the wait.
+class PraceWInnymOknie : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) && czekaNaFokus()
+            && o->isWidgetType()) {
+            auto *okno = qobject_cast<Okno *>(static_cast<QWidget *>(o)->window());
+            if (okno && okno != czekaNaFokus())
+                czekaNaFokus() = nullptr;
+        }
+        return false;
+    }
+};
 
 std::function<void()> &koniec()
 {
@@ -61,6 +92,7 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
     : m_rozmiarKlienta(px(szerokoscTwipy), px(wysokoscTwipy))
 {
     sledzFokus();
+    ustawSzaryTekst();
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tytul);
     setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
@@ -134,8 +166,11 @@ void Okno::Show(Okno *wlasciciel)
 {
     if (m_konczy)
         return;
+    // An owned window is a dialog of its owner for the window manager
+    // (transient for it), which keeps it in front of the owner however that
+    // is activated; it keeps its own title bar and close box.
     if (wlasciciel && !m_zaladowane && parentWidget() != wlasciciel)
-        setParent(wlasciciel, windowFlags() | Qt::Window);
+        setParent(wlasciciel, (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     bool pokazanePrzyLadowaniu = false;
     if (!m_zaladowane) {
         m_zaladowane = true;
@@ -151,6 +186,8 @@ void Okno::Show(Okno *wlasciciel)
     przygotujGeometrie();
     if (!isVisible())
         show();
+    else if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     if (!pokazanePrzyLadowaniu) {
         raise();
         activateWindow();
@@ -162,18 +199,44 @@ void Okno::Show(Okno *wlasciciel)
             o->raise();
     }
     if (!m_laduje)
-        aktywuj();
+        aktywujPrzezShow();
 }
 
 void Okno::Hide()
 {
     hide();
-    if (ostatnioAktywne() == this)
-        ostatnioAktywne() = nullptr;
+    zapomnijAktywnosc();
 }
 
-void Okno::aktywuj()
+void Okno::zapomnijAktywnosc()
 {
+    if (ostatnioAktywne() == this)
+        ostatnioAktywne() = nullptr;
+    if (czekaNaFokus() == this)
+        czekaNaFokus() = nullptr;
+}
+
+// The window is the active one from the moment it has the focus; a Show
+// whose focus has not come yet only runs the activation.
+void Okno::aktywujPrzezShow()
+{
+    if (ostatnioAktywne() == this || czekaNaFokus() == this)
+        return;
+    if (QGuiApplication::focusWindow() == windowHandle() && windowHandle())
+        ostatnioAktywne() = this;
+    else
+        czekaNaFokus() = this;
+    Form_Activate();
+}
+
+void Okno::otrzymanoFokus()
+{
+    if (czekaNaFokus() == this) {
+        czekaNaFokus() = nullptr;
+        ostatnioAktywne() = this;
+        return;
+    }
+    czekaNaFokus() = nullptr;
     if (ostatnioAktywne() == this)
         return;
     ostatnioAktywne() = this;
@@ -186,12 +249,13 @@ void Okno::sledzFokus()
     if (podlaczone)
         return;
     podlaczone = true;
+    qApp->installEventFilter(new PraceWInnymOknie(qApp));
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *w) {
         if (!w)
             return;
         for (Okno *o : wszystkie()) {
             if (o->windowHandle() == w && o->m_zaladowane && !o->m_laduje && !o->m_konczy && o->isVisible()) {
-                o->aktywuj();
+                o->otrzymanoFokus();
                 return;
             }
         }
@@ -201,13 +265,12 @@ void Okno::sledzFokus()
 void Okno::ustawMousePointer(int wartosc)
 {
     m_wskaznik = wartosc;
-    setCursor(wartosc == 14 ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    setCursor(wartosc == 14 ? kursorPomocy() : QCursor(Qt::ArrowCursor));
 }
 
 void Okno::wyladuj()
 {
-    if (ostatnioAktywne() == this)
-        ostatnioAktywne() = nullptr;
+    zapomnijAktywnosc();
     m_konczy = true;
     hide();
     for (QTimer *t : findChildren<QTimer *>())
@@ -250,6 +313,7 @@ void Okno::End()
     }
     wszystkie().clear();
     ostatnioAktywne() = nullptr;
+    czekaNaFokus() = nullptr;
     koniec()();
 }
 

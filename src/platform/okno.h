@@ -7,6 +7,7 @@
 // Form_Activate runs when a Show brings it forward or when the learner
 // switches to it from another window of the program, never when focus comes
 // back to it from one of its own message boxes or from another application.
+// A window counts as the active one only once it really has the focus.
 //
 // Keys: the key preview sees each key before the focused control. An open
 // menu, or a menu bar that holds the keyboard, takes the keys itself and the
@@ -33,7 +34,8 @@ public:
 
     ~Okno() override;
 
-    // Modeless; with an owner the window stays in front of it.
+    // Modeless; with an owner the window stays in front of it. A minimised
+    // window comes back.
     void Show(Okno *wlasciciel = nullptr);
     void Hide();
 
@@ -89,7 +91,9 @@ protected:
 
 private:
     void przygotujGeometrie();
-    void aktywuj();
+    void aktywujPrzezShow();
+    void otrzymanoFokus();
+    void zapomnijAktywnosc();
     bool klawiszMenu(int kod, Qt::KeyboardModifiers mod);
     static bool altZeZnakiem(const QKeyEvent *k);
     static void sledzFokus();

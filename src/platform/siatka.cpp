@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyle>
 
 class ModelSiatki : public QAbstractTableModel
 {
@@ -145,7 +146,8 @@ protected:
         p->drawLine(r.bottomLeft(), r.bottomRight());
         p->setPen(palette().color(QPalette::ButtonText));
         p->setFont(font());
-        p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        // The row is high enough for two lines; long headers wrap there.
+        p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                     model()->headerData(sekcja, Qt::Horizontal, Qt::DisplayRole).toString());
         p->restore();
     }
@@ -325,6 +327,12 @@ void Siatka::setFormatString(const QString &format)
     for (int k = 0; k < pola.size(); ++k)
         m_model->naglowki[k] = pola.at(k);
     emit m_model->headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+}
+
+int Siatka::szerokoscTekstu(int kolumna) const
+{
+    const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return columnWidth(kolumna) - (showGrid() ? 1 : 0) - 2 * margines;
 }
 
 QString Siatka::TextMatrix(int wiersz, int kolumna) const

@@ -48,6 +48,10 @@ public:
     QString FormatString() const { return m_formatString; }
     void setFormatString(const QString &format);
 
+    // Pixels a record row's cell of the column has for its text: the column
+    // less its grid line and the margins the text is drawn with.
+    int szerokoscTekstu(int kolumna) const;
+
     QString TextMatrix(int wiersz, int kolumna) const;
     void setTextMatrix(int wiersz, int kolumna, const QString &tekst);
 

@@ -1,5 +1,7 @@
 #include "wartoscdaty.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -53,7 +55,17 @@ QTime godzinaZWartosci(double wartosc)
     return QTime(0, 0).addSecs(sekundy);
 }
 
-QString tekstDaty(double wartosc, const QLocale &locale)
+QString liczbowyFormatDaty(const QLocale &locale)
+{
+    QString f = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression nazwaDnia(QStringLiteral("d{3,}[^dMy]*"));
+    static const QRegularExpression nazwaMiesiaca(QStringLiteral("M{3,}"));
+    f.remove(nazwaDnia);
+    f.replace(nazwaMiesiaca, QStringLiteral("MM"));
+    return f.trimmed();
+}
+
+QString tekstDaty(double wartosc, const QLocale &locale, const QString &formatDaty)
 {
     if (!std::isfinite(wartosc))
         return QString();
@@ -64,7 +76,8 @@ QString tekstDaty(double wartosc, const QLocale &locale)
     // A day no calendar date stands for: the cell stays empty.
     if (!bezDnia && !d.isValid())
         return QString();
-    const QString data = locale.toString(d, QLocale::ShortFormat);
+    const QString data =
+        formatDaty.isEmpty() ? locale.toString(d, QLocale::ShortFormat) : locale.toString(d, formatDaty);
     const QString godzina = godzinaZWartosci(wartosc).toString(formatGodziny(locale));
     if (bezDnia)
         return godzina;

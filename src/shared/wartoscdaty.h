@@ -17,5 +17,10 @@ QTime godzinaZWartosci(double wartosc);
 
 // Text of a date value by the general rule: day part zero gives the time
 // alone, a whole day the date alone, anything else both; in the locale's
-// short date and time formats. Empty for a value with no date or no number.
-QString tekstDaty(double wartosc, const QLocale &locale);
+// short date and time formats, or in the date format given. Empty for a
+// value with no date or no number.
+QString tekstDaty(double wartosc, const QLocale &locale, const QString &formatDaty = QString());
+
+// The locale's short date format with the month as a number and without
+// the name of the day ("d MMM yyyy" becomes "d MM yyyy").
+QString liczbowyFormatDaty(const QLocale &locale);

@@ -49,6 +49,9 @@ frmStart::frmStart()
                           8.25);
     Label3 = new Etykieta(k, QStringLiteral("powrót do pola edycji [ Shift + Tab ]"), twipy(3840, 1920, 2535, 495),
                           msSansSerif, 8.25);
+    // A key hint wraps as a whole, never leaving its "]" on a line of its own.
+    Label2->setNawiasyRazem(true);
+    Label3->setNawiasyRazem(true);
     lblstart = new Etykieta(k, QString(), twipy(360, 5160, 6135, 1575), msSansSerif, 9.75);
     // Wide enough for a five-digit count: every person of a file of up to
     // 32,766 records is listed, not only those of its first 250.

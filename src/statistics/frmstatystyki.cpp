@@ -9,14 +9,37 @@
 #include "tabelastatystyk.h"
 #include "ustawieniaokna.h"
 #include "usuwaniewpisu.h"
+#include "wartoscdaty.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 
 using namespace Module1;
+
+namespace {
+
+// The record count the learner was last told exceeds the grid, carried
+// along with this program's own appends and deletions: the message comes
+// again only when others have changed the count since.
+struct Ostrzezenie
+{
+    qint64 liczba = -1;
+    qint64 dopisanych = 0;
+
+    qint64 oczekiwana() const { return liczba + (dopisanychWpisow() - dopisanych); }
+};
+
+Ostrzezenie &ostrzezenie()
+{
+    static Ostrzezenie o;
+    return o;
+}
+
+} // namespace
 
 frmStatystyki::frmStatystyki()
     : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
@@ -50,7 +73,20 @@ frmStatystyki::frmStatystyki()
 
 QString frmStatystyki::tekst(qint64 numer, int kolumna) const
 {
-    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale());
+    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale(), m_formatDaty);
+}
+
+// A short date with a month's name can be wider than its column; the
+// numeric form of the same format always fits.
+bool frmStatystyki::dataMiesciSie(const QLocale &locale) const
+{
+    const int rok = QDate::currentDate().year();
+    for (int m = 1; m <= 12; ++m) {
+        const QString t = locale.toString(QDate(rok, m, 28), QLocale::ShortFormat);
+        if (grds->fontMetrics().horizontalAdvance(t) > grds->szerokoscTekstu(0))
+            return false;
+    }
+    return true;
 }
 
 bool frmStatystyki::zbudujSiatke()
@@ -63,6 +99,8 @@ bool frmStatystyki::zbudujSiatke()
     grds->setCols(tabela::kolumny);
     for (int c = 0; c < tabela::kolumny; ++c)
         grds->setColWidth(c, tabela::szerokosci[c]);
+    const QLocale locale;
+    m_formatDaty = dataMiesciSie(locale) ? QString() : liczbowyFormatDaty(locale);
 
     m_plik.clear();
     PlikWpisow plik(plikStatystyk);
@@ -96,8 +134,10 @@ bool frmStatystyki::zbudujSiatke()
     if (wiersze > 0)
         wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
 
-    if (n > wiersze && n != m_ostrzezonoPrzy) {
-        m_ostrzezonoPrzy = n;
+    Ostrzezenie &o = ostrzezenie();
+    if (n > wiersze && (o.liczba < 0 || n != o.oczekiwana())) {
+        o.liczba = n;
+        o.dopisanych = dopisanychWpisow();
         MsgBox(this,
                QStringLiteral("Plik %1 zawiera %2 wpisów. Okno pokazuje najnowsze %3 z nich;\n"
                               "starsze pozostają w pliku.")
@@ -169,11 +209,22 @@ void frmStatystyki::grds_Click()
     const qint64 n = LiczbaWpisow(QFileInfo(plikStatystyk).size());
     const WynikUsuniecia wynik = UsunWpis(n + 1 - r, tabela::bajtyRekordu(m_plik, grds->klucz(r)));
     switch (wynik.stan) {
-    case WynikUsuniecia::Stan::Usunieto:
+    case WynikUsuniecia::Stan::Usunieto: {
         wpis = wynik.ostatni;
         grds->RemoveItem(r);
+        // The rewrite normalised the records it kept; the next deletion
+        // compares against what it wrote. Rows above the removed one show
+        // records that moved down a number.
+        m_plik = wynik.nowe;
         m_liczbaWpisow = n - 1;
+        QList<qint64> numery(r - 1);
+        for (int i = 1; i < r; ++i)
+            numery[i - 1] = n - i;
+        grds->powiazWiersze(1, numery);
+        if (ostrzezenie().liczba >= 0)
+            --ostrzezenie().liczba;
         break;
+    }
     case WynikUsuniecia::Stan::PlikZmieniony:
         MsgBox(this,
                QStringLiteral("Plik ") + plikStatystyk

@@ -12,6 +12,7 @@
 #include "okno.h"
 
 #include <QByteArray>
+#include <QLocale>
 
 class QAction;
 class QCheckBox;
@@ -45,10 +46,12 @@ private:
     // Grid steps of the activation; false for a file of no bytes at all.
     bool zbudujSiatke();
     QString tekst(qint64 numer, int kolumna) const;
+    bool dataMiesciSie(const QLocale &locale) const;
 
-    // osoby.db as the last build read it; rows show its records.
+    // osoby.db as the last build read it, or as this window's own deletion
+    // wrote it; rows show its records.
     QByteArray m_plik;
     qint64 m_liczbaWpisow = 0;
-    // The record count the learner was last told exceeds the grid.
-    qint64 m_ostrzezonoPrzy = 0;
+    // The date format of column 0: empty for the locale's short date.
+    QString m_formatDaty;
 };

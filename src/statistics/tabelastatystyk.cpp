@@ -5,19 +5,28 @@
 
 namespace tabela {
 
-QString tekstKomorki(const WpisStatystyki &w, int kolumna, const QLocale &locale)
+namespace {
+
+QString bezZer(QString tekst)
+{
+    return tekst.replace(QChar(0), QChar(u' '));
+}
+
+} // namespace
+
+QString tekstKomorki(const WpisStatystyki &w, int kolumna, const QLocale &locale, const QString &formatDaty)
 {
     switch (kolumna) {
     case 0:
-        return tekstDaty(w.Data, locale);
+        return tekstDaty(w.Data, locale, formatDaty);
     case 1:
         // Only a date value is a time of day; another tag means a damaged
         // record whose eight bytes say nothing we could show.
         return w.tagGodziny == WpisStatystyki::tagDaty ? tekstDaty(w.Godzina, locale) : QString();
     case 2:
-        return w.Lekcja;
+        return bezZer(w.Lekcja);
     case 3:
-        return w.Czas;
+        return bezZer(w.Czas);
     case 4:
         return QString::number(w.IloscZnakow);
     case 5:
@@ -27,7 +36,7 @@ QString tekstKomorki(const WpisStatystyki &w, int kolumna, const QLocale &locale
     case 7:
         return formatCalkowity(double(w.ZnakowNaMin), locale);
     case 8:
-        return w.Osoba;
+        return bezZer(w.Osoba);
     default:
         return QString();
     }

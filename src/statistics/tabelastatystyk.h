@@ -27,8 +27,11 @@ inline constexpr qint64 najwiecejWierszy = 32766;
 
 // The text of one cell: 0 date, 1 time of day, 2 lesson, 3 time taken,
 // 4 characters, 5 percentage, 6 characters a second, 7 characters a minute,
-// 8 learner. Numbers and dates follow the locale given.
-QString tekstKomorki(const WpisStatystyki &wpis, int kolumna, const QLocale &locale);
+// 8 learner. Numbers and dates follow the locale given; the date takes the
+// format given, the locale's short date without one. A zero byte of a text
+// field, as a record cut short at the end of the file has, shows as a blank.
+QString tekstKomorki(const WpisStatystyki &wpis, int kolumna, const QLocale &locale,
+                     const QString &formatDaty = QString());
 
 // Record numer (from 1) of a file's bytes; a record cut short at the end of
 // the file reads its missing bytes as zero.

@@ -25,7 +25,7 @@ struct WynikUsuniecia
     QString blad;
     // The old file's last record, as a reader going through it ends with.
     WpisStatystyki ostatni;
-    // Every byte of the new file.
+    // After a deletion: the bytes osoby.db now holds, exactly as written.
     QByteArray nowe;
 };
 

@@ -1,6 +1,7 @@
 #include "srodowisko.h"
 
 #include "cp1250.h"
+#include "geometria.h"
 #include "losowanie.h"
 #include "module1.h"
 #include "okno.h"
@@ -12,6 +13,8 @@
 
 Srodowisko::Srodowisko()
 {
+    // The windows are measured in the fonts the program draws them with.
+    zainstalujZamiennikiCzcionek();
     m_poprzedni = QDir::currentPath();
     QDir::setCurrent(m_katalog.path());
     Module1::stanPoczatkowy();

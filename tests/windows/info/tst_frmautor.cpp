@@ -4,6 +4,8 @@
 #include "etykieta.h"
 #include "frmautor.h"
 #include "geometria.h"
+#include "kontrolki.h"
+#include "kursor.h"
 #include "powloka.h"
 #include "srodowisko.h"
 
@@ -24,6 +26,8 @@ private slots:
     void linkAreas();
     void linksOpenTheirAddress_data();
     void linksOpenTheirAddress();
+    void helpPointer();
+    void versionInReadableGrey();
 
 private:
     frmAutor &pokaz();
@@ -96,7 +100,9 @@ void TestFrmAutor::hoverSequence()
     przesun(a, nad(a.Label8));
     QCOMPARE(podkreslenia(a), QList<bool>({false, false, true}));
     QCOMPARE(a.MousePointer(), 14);
-    QCOMPARE(a.cursor().shape(), Qt::WhatsThisCursor);
+    // An arrow with a question mark, not the theme's bare question mark.
+    QCOMPARE(a.cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(a.cursor().pixmap().toImage(), kursorPomocy().pixmap().toImage());
 
     przesun(a, nad(a.Label6));
     QCOMPARE(podkreslenia(a), QList<bool>({true, false, true}));
@@ -171,6 +177,44 @@ void TestFrmAutor::linksOpenTheirAddress()
     QTest::mouseClick(a.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       a.klient()->mapTo(&a, QPoint(240, a.Label4->y() - 3)));
     QVERIFY(m_uruchomione.isEmpty());
+}
+
+// The theme's arrow with a question mark, or the drawn one: the hot spot at
+// the arrow's tip in the upper left, the question mark to its right.
+void TestFrmAutor::helpPointer()
+{
+    const QCursor k = kursorPomocy();
+    QCOMPARE(k.shape(), Qt::BitmapCursor);
+    QVERIFY(!k.pixmap().isNull());
+    QVERIFY2(k.hotSpot().x() < k.pixmap().width() / 3 && k.hotSpot().y() < k.pixmap().height() / 3,
+             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(k.hotSpot().x()).arg(k.hotSpot().y()).arg(k.pixmap().width()).arg(k.pixmap().height())));
+
+    const QCursor r = rysowanyKursorPomocy();
+    const QImage obraz = r.pixmap().toImage();
+    QCOMPARE(r.hotSpot(), QPoint(0, 0));
+    QCOMPARE(qAlpha(obraz.pixel(1, 1)), 255);
+    int zPrawej = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 14; x < obraz.width(); ++x)
+            zPrawej += qGray(obraz.pixel(x, y)) < 64 && qAlpha(obraz.pixel(x, y)) == 255;
+    }
+    QVERIFY(zPrawej > 10);
+}
+
+// Disabled text is drawn in the platform's grey-text colour, readable on
+// the button face, not in the pale grey of the toolkit's default.
+void TestFrmAutor::versionInReadableGrey()
+{
+    frmAutor &a = pokaz();
+    QVERIFY(!a.Label5->isEnabled());
+    QCOMPARE(a.Label5->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0x6D, 0x6D, 0x6D));
+    const QImage obraz = a.Label5->grab().toImage();
+    int najciemniejszy = 255;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x)
+            najciemniejszy = qMin(najciemniejszy, qGray(obraz.pixel(x, y)));
+    }
+    QVERIFY2(najciemniejszy <= 0x70, qPrintable(QString::number(najciemniejszy)));
 }
 
 QTEST_MAIN(TestFrmAutor)

@@ -35,6 +35,7 @@ private slots:
     void emptyOrMissingSettings();
     void textReadOnlyWhenLoaded();
     void missingText();
+    void checkBoxShowsFocusMark();
 
 private:
     frmMOLVEXuklad &zMenu();
@@ -209,6 +210,20 @@ void TestFrmMOLVEXuklad::missingText()
     QVERIFY(u.Label1->Caption().contains(tekst));
     QVERIFY(u.chck->isChecked());
     QVERIFY(m_s->komunikaty.isEmpty());
+}
+
+// The check box has the focus when the window opens and shows it, so the
+// learner sees what Space will change.
+void TestFrmMOLVEXuklad::checkBoxShowsFocusMark()
+{
+    m_s->zapisz(ini, dobry);
+    frmMOLVEXuklad &u = zMenu();
+    QVERIFY(QTest::qWaitForWindowActive(&u));
+    QTRY_VERIFY(u.chck->hasFocus());
+    const QImage zFokusem = u.chck->grab().toImage();
+    u.chck->clearFocus();
+    QVERIFY(!u.chck->hasFocus());
+    QVERIFY(u.chck->grab().toImage() != zFokusem);
 }
 
 QTEST_MAIN(TestFrmMOLVEXuklad)

@@ -102,6 +102,10 @@ private slots:
     void altLetterEntersNothing();
     void stopModeChecksComposedText();
     void ctrlTabEntersTab();
+    void shippedTitlesFitOneLine();
+    void longNameCutAtTheEdge();
+    void speedPerMinuteFitsOneLine();
+    void typedTextAfterTheEndInReadableGrey();
 
 private:
     frmIndex &zaladuj(const QByteArray &ini = iniWlaczone);
@@ -1140,6 +1144,80 @@ void TestFrmIndex::ctrlTabEntersTab()
     nacisnij(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.Command1);
     QCOMPARE(f.Text1->Text(), QString());
+}
+
+namespace {
+
+// Whether a wrapping label shows its whole text in one line, measured with
+// the label's own layout, font and rectangle.
+bool jednaLinia(const Etykieta *e)
+{
+    return e->heightForWidth(e->width()) - 2 * e->frameWidth() < 2 * e->fontMetrics().lineSpacing();
+}
+
+} // namespace
+
+void TestFrmIndex::shippedTitlesFitOneLine()
+{
+    m_s->kopiujDane(QStringLiteral("txtLekcje.txt"));
+    frmIndex &f = zaladuj();
+    for (QAction *a : {f.mnuKLasdf, f.mnuKLjkl, f.mnuKLasdfjkl, f.mnuKLgh}) {
+        a->trigger();
+        QVERIFY2(jednaLinia(f.lblJakiT), qPrintable(f.lblJakiT->Caption()));
+    }
+}
+
+// A name wider than the label shows its first line only, cut at the right
+// edge, with nothing of a second line below it.
+void TestFrmIndex::longNameCutAtTheEdge()
+{
+    Module1::imie = QStringLiteral("Aleksandra Wojciechowska-Kowalska");
+    frmIndex &f = zaladuj();
+    QCOMPARE(f.lblImieShow->Caption(), Module1::imie);
+    f.lblImieShow->setBackColor(Qt::white);
+    const QImage obraz = f.lblImieShow->grab().toImage();
+    const int dolLinii = f.lblImieShow->fontMetrics().height();
+    QVERIFY(dolLinii < obraz.height());
+    for (int y = 0; y < obraz.height(); ++y) {
+        bool tusz = false;
+        for (int x = 0; x < obraz.width(); ++x)
+            tusz = tusz || qGray(obraz.pixel(x, y)) < 160;
+        if (y >= dolLinii)
+            QVERIFY2(!tusz, qPrintable(QStringLiteral("ink in pixel row %1").arg(y)));
+    }
+    // The first line reaches the right edge: the name is cut, not wrapped.
+    bool naKrawedzi = false;
+    for (int y = 0; y < dolLinii; ++y)
+        naKrawedzi = naKrawedzi || qGray(obraz.pixel(obraz.width() - 2, y)) < 160;
+    QVERIFY(naKrawedzi);
+}
+
+void TestFrmIndex::speedPerMinuteFitsOneLine()
+{
+    frmIndex &f = zaladuj();
+    // The widest text the label gets where the decimal separator is ".".
+    f.lblWynik60->setCaption(QStringLiteral("Znaków na minutę: 139.2857"));
+    QVERIFY(jednaLinia(f.lblWynik60));
+    f.lblWynik->setCaption(QStringLiteral("Znaków na sekundę: 139.29\rWszystkich znaków: 32767"));
+    QVERIFY(f.lblWynik->heightForWidth(f.lblWynik->width()) - 2 * f.lblWynik->frameWidth()
+            < 3 * f.lblWynik->fontMetrics().lineSpacing());
+}
+
+void TestFrmIndex::typedTextAfterTheEndInReadableGrey()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    wpisz(f, QStringLiteral("ala ma kota"));
+    QVERIFY(!f.Text1->isEnabled());
+    QCOMPARE(f.Text1->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x6D, 0x6D, 0x6D));
+    QCOMPARE(f.Text1->BackColor(), QApplication::palette().color(QPalette::Button));
+    const QImage obraz = f.Text1->viewport()->grab().toImage();
+    int najciemniejszy = 255;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x)
+            najciemniejszy = qMin(najciemniejszy, qGray(obraz.pixel(x, y)));
+    }
+    QVERIFY2(najciemniejszy <= 0x70, qPrintable(QString::number(najciemniejszy)));
 }
 
 QTEST_MAIN(TestFrmIndex)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <unistd.h>
@@ -76,6 +77,7 @@ private slots:
     void unreadableFile();
     void linkLeadingNowhere();
     void closingBeforeOkEndsProgram();
+    void keyHintsWrapWhole();
 
 private:
     frmStart &pokaz()
@@ -329,6 +331,30 @@ void TestFrmStart::closingBeforeOkEndsProgram()
     QVERIFY(!frmStart::jesliIstnieje());
     QVERIFY(!frmIndex::jesliIstnieje());
     QCOMPARE(m_s->czytaj(QStringLiteral("osoby.db")), QByteArray());
+}
+
+// The hints break between words; a key in brackets stays whole, so "]"
+// never stands alone on a line.
+void TestFrmStart::keyHintsWrapWhole()
+{
+    frmStart &f = pokaz();
+    for (const Etykieta *e : {f.Label2, f.Label3}) {
+        QTextLayout uklad(e->text(), e->font());
+        QTextOption opcje;
+        opcje.setWrapMode(QTextOption::WordWrap);
+        uklad.setTextOption(opcje);
+        QStringList linie;
+        uklad.beginLayout();
+        for (QTextLine l = uklad.createLine(); l.isValid(); l = uklad.createLine()) {
+            l.setLineWidth(e->contentsRect().width());
+            linie << e->text().mid(l.textStart(), l.textLength()).trimmed();
+        }
+        uklad.endLayout();
+        QVERIFY(linie.size() * e->fontMetrics().lineSpacing() <= e->height());
+        for (const QString &l : std::as_const(linie))
+            QVERIFY2(l.count(u'[') == l.count(u']'), qPrintable(linie.join(u'|')));
+    }
+    QCOMPARE(f.Label3->Caption(), QStringLiteral("powrót do pola edycji [ Shift + Tab ]"));
 }
 
 QTEST_MAIN(TestFrmStart)

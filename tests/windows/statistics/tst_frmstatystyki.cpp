@@ -1,7 +1,8 @@
 // The statistics window driven offscreen: its design, the grid each
 // activation builds (row r is record n + 1 - r), the settings check box,
 // Esc, deletion armed by the button and done by a mouse click on a row or
-// from the keyboard, and the window shown at the end of an exercise.
+// from the keyboard, and the window shown at the end of an exercise; headers
+// and dates readable in their cells.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
@@ -15,12 +16,16 @@
 #include "siatka.h"
 #include "srodowisko.h"
 #include "tabelastatystyk.h"
+#include "usuwaniewpisu.h"
+#include "wartoscdaty.h"
 #include "wpis.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -141,6 +146,11 @@ private slots:
     void fileChangedMeanwhile();
     void realBoxesDoNotRepeatActivation();
     void moreRecordsThanTheGridHolds();
+    void secondDeletionAfterOwnRewrite();
+    void bigFileMessageOncePerChangeByOthers();
+    void headerTextsWrapInTheirRow();
+    void datesFitTheirColumn_data();
+    void datesFitTheirColumn();
 
     void shownAfterExerciseWithNewRecordFirst();
     void showingDuringExerciseChangesNothing();
@@ -222,8 +232,9 @@ void TestFrmStatystyki::gridAfterActivation_data()
     QTest::newRow("Polish") << QLocale(QLocale::Polish)
                             << QStringList{"18.03.2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%",
                                            "3,38", "203"};
+    // The short date "18 Mar 2023" is wider than its column.
     QTest::newRow("C") << QLocale::c()
-                       << QStringList{"18 Mar 2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%", "3.38",
+                       << QStringList{"18 03 2023", "08:00:03", "Lekcja 3       ", "00:03:5   ", "3", "100%", "3.38",
                                       "203"};
 }
 
@@ -762,6 +773,155 @@ void TestFrmStatystyki::moreRecordsThanTheGridHolds()
                                       WpisStatystyki::rozmiar),
              bajtyWpisu(rekord(n - 2)));
     QCOMPARE(f.grds->Rows(), 32766);
+}
+
+// Records as other writers leave them: filler bytes that are not zero, a
+// time-of-day tag other than 7, and a last record the file holds only in
+// part. The first deletion writes all kept records in the program's form;
+// the second must not take that rewrite for a change by someone else.
+void TestFrmStatystyki::secondDeletionAfterOwnRewrite()
+{
+    QByteArray r1 = bajtyWpisu(rekord(1)), r2 = bajtyWpisu(rekord(2)), r3 = bajtyWpisu(rekord(3));
+    for (QByteArray *r : {&r1, &r2})
+        r->replace(117, 6, QByteArray(6, '\xAB'));
+    r3[8] = 0;
+    const QByteArray r4 = bajtyWpisu(rekord(4)).left(100);
+    m_s->zapisz(plikStatystyk, r1 + r2 + r3 + r4);
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QCOMPARE(f.grds->Rows(), 5);
+    // The missing end of the partial record's name shows as blanks.
+    QCOMPARE(f.grds->TextMatrix(1, 8), rekord(4).Osoba.left(43) + QString(17, u' '));
+
+    uzbroj(f);
+    kliknij(f, 2);
+    QCOMPARE(m_s->czytaj(plikStatystyk), kopiaRekordu(r1) + kopiaRekordu(r2) + kopiaRekordu(r4));
+    kliknij(f, 1);
+    kliknij(f, 1);
+
+    for (const Komunikat &k : std::as_const(m_s->komunikaty))
+        QVERIFY2(!k.tekst.contains(QStringLiteral("zmienił")), qPrintable(k.tekst));
+    QCOMPARE(m_s->komunikaty.size(), 4);
+    QCOMPARE(m_s->czytaj(plikStatystyk), kopiaRekordu(r1));
+    QCOMPARE(f.grds->Rows(), 2);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(1).Lekcja);
+}
+
+void TestFrmStatystyki::bigFileMessageOncePerChangeByOthers()
+{
+    const int n = 32800;
+    m_s->zapisz(plikStatystyk, rekordy(1, n));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    const auto ileOstrzezen = [this] {
+        return std::count_if(m_s->komunikaty.cbegin(), m_s->komunikaty.cend(),
+                             [](const Komunikat &k) { return k.tekst.contains(QStringLiteral("wpisów")); });
+    };
+    frmStatystyki &f = pokaz();
+    QCOMPARE(ileOstrzezen(), 1);
+
+    // This window's own deletion and this program's exercise tell nothing new.
+    uzbroj(f);
+    kliknij(f, 1);
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), (n - 1) * WpisStatystyki::rozmiar);
+    f.Hide();
+    f.Show();
+    QCOMPARE(ileOstrzezen(), 1);
+    QVERIFY(DopiszWpis(rekord(n + 1)));
+    f.Hide();
+    f.Show();
+    QCOMPARE(ileOstrzezen(), 1);
+    // Closed and loaded again, it still remembers.
+    f.close();
+    przetworzZdarzenia();
+    pokaz();
+    QCOMPARE(ileOstrzezen(), 1);
+
+    // Another writer's record changes the count: told again, once.
+    QFile plik(m_s->sciezka(plikStatystyk));
+    QVERIFY(plik.open(QIODevice::Append));
+    plik.write(bajtyWpisu(rekord(n + 2)));
+    plik.close();
+    frmStatystyki &g = frmStatystyki::instancja();
+    g.Hide();
+    g.Show();
+    QCOMPARE(ileOstrzezen(), 2);
+    g.Hide();
+    g.Show();
+    QCOMPARE(ileOstrzezen(), 2);
+}
+
+namespace {
+
+// Pixel rows of a header section that hold text.
+QList<int> wierszeZTekstem(const QImage &obraz, int lewy, int szerokosc)
+{
+    QList<int> wiersze;
+    for (int y = 1; y < obraz.height() - 1; ++y) {
+        for (int x = lewy + 1; x < lewy + szerokosc - 2; ++x) {
+            if (qGray(obraz.pixel(x, y)) < 128) {
+                wiersze << y;
+                break;
+            }
+        }
+    }
+    return wiersze;
+}
+
+} // namespace
+
+// The header row has room for two lines; a header wider than its column
+// wraps there, so the two speed columns can be told apart.
+void TestFrmStatystyki::headerTextsWrapInTheirRow()
+{
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    QHeaderView *h = f.grds->horizontalHeader();
+    const QImage obraz = h->viewport()->grab().toImage();
+    const auto sekcja = [&](int c) { return obraz.copy(h->sectionViewportPosition(c), 0, h->sectionSize(c), h->height()); };
+    QVERIFY(sekcja(6) != sekcja(7));
+
+    const QFontMetrics fm(h->font());
+    for (int c : {3, 4, 6, 7}) {
+        const QList<int> wiersze = wierszeZTekstem(obraz, h->sectionViewportPosition(c), h->sectionSize(c));
+        QVERIFY(!wiersze.isEmpty());
+        // Two lines of text, one above the other.
+        QVERIFY2(wiersze.last() - wiersze.first() > fm.height(), qPrintable(f.grds->TextMatrix(0, c)));
+        // Each word fits its column.
+        for (const QString &slowo : f.grds->TextMatrix(0, c).split(u' ', Qt::SkipEmptyParts))
+            QVERIFY2(fm.horizontalAdvance(slowo) <= h->sectionSize(c) - 4, qPrintable(slowo));
+    }
+}
+
+void TestFrmStatystyki::datesFitTheirColumn_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("Polish") << QLocale(QLocale::Polish);
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German);
+    QTest::newRow("British") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+void TestFrmStatystyki::datesFitTheirColumn()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    QByteArray b;
+    for (int m = 1; m <= 12; ++m) {
+        WpisStatystyki w = rekord(m);
+        w.Data = wartoscDaty(QDate(2026, m, 28));
+        w.Godzina = wartoscGodziny(QTime(18, 48, 38));
+        b += bajtyWpisu(w);
+    }
+    m_s->zapisz(plikStatystyk, b);
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    const QFontMetrics fm(f.grds->font());
+    for (int r = 1; r <= 12; ++r) {
+        const QString t = f.grds->TextMatrix(r, 0);
+        QVERIFY2(fm.horizontalAdvance(t) <= f.grds->szerokoscTekstu(0), qPrintable(t));
+        QVERIFY(t.contains(u'8'));
+    }
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Cell texts of a statistics record: dates and times by the general date
 // rule, the two number patterns in both decimal separators, texts shown
-// untrimmed.
+// untrimmed, zero bytes as blanks, the date's numeric form.
 #include "tabelastatystyk.h"
+#include "wartoscdaty.h"
 #include "wpis.h"
 
 #include <QTest>
@@ -14,6 +15,8 @@ private slots:
     void cells_data();
     void cells();
     void shortRecordAtEndOfFile();
+    void numericDate_data();
+    void numericDate();
 };
 
 namespace {
@@ -99,7 +102,32 @@ void TestTabelaStatystyk::shortRecordAtEndOfFile()
     const WpisStatystyki w = wpisZBajtow(tabela::bajtyRekordu(plik, 3));
     QCOMPARE(tabela::tekstKomorki(w, 2, QLocale::c()), wzor().Lekcja);
     QCOMPARE(tabela::tekstKomorki(w, 7, QLocale::c()), QStringLiteral("207"));
-    QCOMPARE(tabela::tekstKomorki(w, 8, QLocale::c()), QStringLiteral(" Zo\u00EB") + QString(9, u' ') + QString(47, QChar(0)));
+    // The missing end of the name shows as blanks, as the start window
+    // reads it, and so does a zero byte inside a text.
+    QCOMPARE(tabela::tekstKomorki(w, 8, QLocale::c()), QStringLiteral(" Zo\u00EB") + QString(56, u' '));
+    WpisStatystyki zZerem = wzor();
+    zZerem.Osoba[2] = QChar(0);
+    zZerem.Lekcja[0] = QChar(0);
+    QCOMPARE(tabela::tekstKomorki(zZerem, 8, QLocale::c()), QStringLiteral(" Z \u00EB") + QString(56, u' '));
+    QCOMPARE(tabela::tekstKomorki(zZerem, 2, QLocale::c()), QStringLiteral(" sdf \u00F3\u0142\u017C       "));
+}
+
+void TestTabelaStatystyk::numericDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("C: month named") << QLocale::c() << QStringLiteral("5 03 2024");
+    QTest::newRow("Polish: already numeric") << QLocale(QLocale::Polish) << QStringLiteral("5.03.2024");
+    QTest::newRow("US: already numeric") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("3/5/24");
+}
+
+void TestTabelaStatystyk::numericDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, tekst);
+    QCOMPARE(tabela::tekstKomorki(wzor(), 0, locale, liczbowyFormatDaty(locale)), tekst);
+    // The time of day is not touched.
+    QCOMPARE(tabela::tekstKomorki(wzor(), 1, locale, liczbowyFormatDaty(locale)), tabela::tekstKomorki(wzor(), 1, locale));
 }
 
 QTEST_APPLESS_MAIN(TestTabelaStatystyk)
