@@ -51,6 +51,9 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The sanitizer build reports leaks of the system's D-Bus library, which the
+# xcb platform loads; they are not ours.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export XDG_RUNTIME_DIR="$tmp"
 chmod 700 "$tmp"
 "$@"

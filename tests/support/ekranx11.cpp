@@ -51,8 +51,11 @@ void pisz(const QString &tekst)
 void kliknij(const QWidget *w, QPoint punkt)
 {
     const QPoint g = w->mapToGlobal(punkt);
-    uruchom(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(g.x()),
-                                        QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // No --sync: it waits for a pointer move, which never comes when the
+    // pointer already stands there.
+    uruchom(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                                        QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("click"),
+                                        QStringLiteral("1")});
     poczekaj();
 }
 
