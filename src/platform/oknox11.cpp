@@ -30,8 +30,8 @@ QByteArray wlasciwosc(xcb_connection_t *c, xcb_window_t okno, xcb_atom_t nazwa, 
         xcb_get_property_reply(c, xcb_get_property(c, 0, okno, nazwa, typ, 0, 256), nullptr);
     QByteArray wynik;
     if (r) {
-        wynik = QByteArray(static_cast<const char *>(xcb_get_property_value(r)),
-                           xcb_get_property_value_length(r) * (r->format / 8));
+        // The length is in bytes already, whatever the format.
+        wynik = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
         std::free(r);
     }
     return wynik;
