@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12, as root) and builds into build/.
+# Further packages to install may be named as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-5compat-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core fonts-lato)
+          fonts-liberation2 fonts-dejavu-core fonts-lato "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
