@@ -5,7 +5,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -29,8 +31,31 @@ PoleTekstowe::PoleTekstowe(QWidget *rodzic)
     connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
 }
 
+// The box lays out its text without OpenType shaping where the script does
+// not need it: every printable Windows-1250 character draws the same either
+// way, and each edit lays out the whole paragraph again, which for a long
+// typed text costs much less unshaped. Only the style strategy is added to
+// the font the window sets.
+void PoleTekstowe::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        QFont f = font();
+        f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+        setFont(f); // raises the change again, handled below
+        return;
+    }
+    QPlainTextEdit::changeEvent(e);
+}
+
 void PoleTekstowe::poZmianie()
 {
+    // A paragraph's layout keeps its shaped text until the paragraph
+    // changes again, so placing the cursor and painting after an edit do
+    // not analyse and shape the whole paragraph once more each.
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+        if (!b.layout()->cacheEnabled())
+            b.layout()->setCacheEnabled(true);
+    }
     QString t = tekstQt(document());
     if (t == m_ostatni)
         return;
