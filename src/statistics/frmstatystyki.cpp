@@ -40,7 +40,7 @@ frmStatystyki::frmStatystyki()
 
     mnuEsc = menuBar()->addAction(QStringLiteral("Esc (zamknij okno)"));
 
-    grds->ustawZrodlo([this](qint64 numer, int kolumna) { return tekst(numer, kolumna); });
+    grds->ustawZrodlo([this](qint64 numer) { return tekstyWiersza(numer); });
 
     connect(mnuEsc, &QAction::triggered, this, &frmStatystyki::mnuEsc_Click);
     connect(Command1, &QPushButton::clicked, this, &frmStatystyki::Command1_Click);
@@ -48,9 +48,10 @@ frmStatystyki::frmStatystyki()
     connect(grds, &Siatka::wybranoWiersz, this, &frmStatystyki::grds_Click);
 }
 
-QString frmStatystyki::tekst(qint64 numer, int kolumna) const
+// A row's record is decoded once for all its cells.
+QList<QString> frmStatystyki::tekstyWiersza(qint64 numer) const
 {
-    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale());
+    return tabela::tekstyWiersza(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), QLocale());
 }
 
 bool frmStatystyki::zbudujSiatke()

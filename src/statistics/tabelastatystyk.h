@@ -1,11 +1,12 @@
 // What the statistics grid shows of a record: the header row, the column
-// widths and the text of each of the nine cells. The window asks for a cell
+// widths and the text of each of the nine cells. The window asks for a row
 // only when the view paints it, so these stay cheap and widget-free.
 #pragma once
 
 #include "wpis.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -29,6 +30,9 @@ inline constexpr qint64 najwiecejWierszy = 32766;
 // 4 characters, 5 percentage, 6 characters a second, 7 characters a minute,
 // 8 learner. Numbers and dates follow the locale given.
 QString tekstKomorki(const WpisStatystyki &wpis, int kolumna, const QLocale &locale);
+
+// The texts of a record's row, column by column, as tekstKomorki gives them.
+QList<QString> tekstyWiersza(const WpisStatystyki &wpis, const QLocale &locale);
 
 // Record numer (from 1) of a file's bytes; a record cut short at the end of
 // the file reads its missing bytes as zero.

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -135,6 +136,8 @@ private slots:
     void fileChangedMeanwhile();
     void realBoxesDoNotRepeatActivation();
     void moreRecordsThanTheGridHolds();
+    void rowsShowTheFileOfTheLastActivation();
+    void cellsDrawAsQtDrawsThem();
 
     void shownAfterExerciseWithNewRecordFirst();
     void showingDuringExerciseChangesNothing();
@@ -673,6 +676,50 @@ void TestFrmStatystyki::moreRecordsThanTheGridHolds()
                                       WpisStatystyki::rozmiar),
              bajtyWpisu(rekord(n - 2)));
     QCOMPARE(f.grds->Rows(), 32766);
+}
+
+// Rows keep the texts they showed only until the next activation: a file
+// rewritten with as many records shows its new records, every row of a
+// grid longer than the rows kept at once reads right.
+void TestFrmStatystyki::rowsShowTheFileOfTheLastActivation()
+{
+    const int n = 5000;
+    m_s->zapisz(plikStatystyk, rekordy(1, n));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    for (int r = 1; r <= n; ++r) {
+        const WpisStatystyki w = rekord(n + 1 - r);
+        if (f.grds->TextMatrix(r, 2) != w.Lekcja || f.grds->TextMatrix(r, 8) != w.Osoba)
+            QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
+    }
+
+    f.Hide();
+    m_s->zapisz(plikStatystyk, rekordy(20001, n));
+    f.Show();
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(20000 + n).Lekcja);
+    QCOMPARE(f.grds->TextMatrix(1, 4), QString::number(qint16(20000 + n)));
+    QCOMPARE(f.grds->TextMatrix(n, 2), rekord(20001).Lekcja);
+}
+
+// The grid's cells draw exactly as Qt's own delegate draws them: names
+// with blanks before and inside them, control characters and bytes the code
+// page leaves undefined, a selected row and the current cell.
+void TestFrmStatystyki::cellsDrawAsQtDrawsThem()
+{
+    QByteArray b = rekordy(1, 6);
+    const QByteArray dziwne("\x01\x09\x7f\x81\x83\x98\xad", 7);
+    b.replace(57 + 3, dziwne.size(), dziwne);
+    b.replace(WpisStatystyki::rozmiar + 57, 3, QByteArray("\x1f\x90\x88", 3));
+    b.replace(2 * WpisStatystyki::rozmiar + 57, 9, QByteArray("   Ala  B"));
+    m_s->zapisz(plikStatystyk, b);
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    f.grds->setColWidth(8, 4000);
+    f.grds->setRow(2);
+    const QImage nasz = f.grds->viewport()->grab().toImage();
+
+    f.grds->setItemDelegate(new QStyledItemDelegate(f.grds));
+    QCOMPARE(f.grds->viewport()->grab().toImage(), nasz);
 }
 
 namespace {
