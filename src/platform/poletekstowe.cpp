@@ -9,7 +9,32 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <bitset>
+
 namespace {
+
+// Printable Windows-1250 characters and line breaks, which draw the same
+// with and without OpenType shaping.
+bool bezKsztaltowania(QStringView tekst)
+{
+    static const std::bitset<0x10000> proste = [] {
+        std::bitset<0x10000> p;
+        QByteArray bajty(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            bajty[b] = char(b);
+        for (QChar z : cp1250::odkoduj(bajty)) {
+            const char16_t u = z.unicode();
+            p[u] = u >= 0x20 && u != 0x7F && (u < 0x80 || u >= 0xA0);
+        }
+        p[u'\n'] = true;
+        return p;
+    }();
+    for (QChar z : tekst) {
+        if (!proste[z.unicode()])
+            return false;
+    }
+    return true;
+}
 
 QString tekstQt(const QTextDocument *d)
 {
@@ -31,20 +56,26 @@ PoleTekstowe::PoleTekstowe(QWidget *rodzic)
     connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
 }
 
-// The box lays out its text without OpenType shaping where the script does
-// not need it: every printable Windows-1250 character draws the same either
-// way, and each edit lays out the whole paragraph again, which for a long
-// typed text costs much less unshaped. Only the style strategy is added to
-// the font the window sets.
+// The box lays out its text without OpenType shaping while the text holds
+// only printable Windows-1250 characters and line breaks: such text draws
+// the same either way, and each edit lays out the whole paragraph again,
+// which for a long typed text costs much less unshaped. Any other character
+// brings shaping back. Only the style strategy of the font set changes.
 void PoleTekstowe::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping)) {
-        QFont f = font();
-        f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
-        setFont(f); // raises the change again, handled below
+    if (e->type() == QEvent::FontChange && zKsztaltowaniem(font()) != font()) {
+        setFont(zKsztaltowaniem(font())); // raises the change again, handled below
         return;
     }
     QPlainTextEdit::changeEvent(e);
+}
+
+QFont PoleTekstowe::zKsztaltowaniem(QFont f) const
+{
+    const int s = m_ksztaltowanie ? f.styleStrategy() & ~QFont::PreferNoShaping
+                                  : f.styleStrategy() | QFont::PreferNoShaping;
+    f.setStyleStrategy(QFont::StyleStrategy(s));
+    return f;
 }
 
 void PoleTekstowe::poZmianie()
@@ -61,6 +92,11 @@ void PoleTekstowe::poZmianie()
         return;
     m_ostatni = std::move(t);
     m_dlugosc = m_ostatni.size() + m_ostatni.count(u'\n');
+    const bool ksztaltowanie = !bezKsztaltowania(m_ostatni);
+    if (ksztaltowanie != m_ksztaltowanie) {
+        m_ksztaltowanie = ksztaltowanie;
+        setFont(zKsztaltowaniem(font()));
+    }
     emit Change();
 }
 

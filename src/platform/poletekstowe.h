@@ -48,11 +48,13 @@ protected:
 
 private:
     void poZmianie();
+    QFont zKsztaltowaniem(QFont f) const;
 
     QString m_ostatni;
     qsizetype m_dlugosc = 0;
     bool m_zablokowane = false;
     bool m_wKlawiszu = false;
+    bool m_ksztaltowanie = false;
     QColor m_kolorTekstu = Qt::black;
     QColor m_kolorTla = Qt::white;
 };

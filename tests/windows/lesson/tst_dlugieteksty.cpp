@@ -27,13 +27,13 @@ QString slowa(int dlugosc)
     return t;
 }
 
-// Every printable character of the code page.
+// Every character of the code page but the control characters and the
+// five undefined bytes.
 QString drukowalne1250()
 {
     QByteArray b;
     for (int i = 0x20; i < 0x100; ++i) {
-        const QChar z = cp1250::znakKodu(i);
-        if (z.isPrint())
+        if (i != 0x7F && i != 0x81 && i != 0x83 && i != 0x88 && i != 0x90 && i != 0x98)
             b.append(char(i));
     }
     return cp1250::odkoduj(b);
@@ -131,7 +131,9 @@ void TestDlugieTeksty::textBoxDrawsAsPlainTextBox_data()
 }
 
 // The input box against a QPlainTextEdit with the same font and text: the
-// whole code page, then a long typed text, then one more character typed.
+// whole code page, a long typed text and one more character typed, text
+// with control characters and characters outside the code page (which the
+// box shapes again), and the code page once more.
 void TestDlugieTeksty::textBoxDrawsAsPlainTextBox()
 {
     QFETCH(bool, pogrubione);
@@ -145,22 +147,28 @@ void TestDlugieTeksty::textBoxDrawsAsPlainTextBox()
         p->setFont(czcionka(courierNew, 9.75, pogrubione));
         p->resize(miejsce.size());
     }
-
-    const auto porownaj = [&](const QString &tekst) {
-        pole.setText(tekst);
-        wzor.setPlainText(tekst);
-        wzor.moveCursor(QTextCursor::End);
-        QCOMPARE(pole.viewport()->grab().toImage(), wzor.viewport()->grab().toImage());
+    const auto jednakowe = [&] {
+        return pole.viewport()->grab().toImage() == wzor.viewport()->grab().toImage();
     };
-    porownaj(drukowalne1250().repeated(3));
-    porownaj(slowa(32000));
-    if (QTest::currentTestFailed())
-        return;
+    const auto ustaw = [&](const QString &tekst) {
+        pole.setText(tekst);
+        wzor.setPlainText(naLinieQt(tekst));
+        wzor.moveCursor(QTextCursor::End);
+    };
 
+    ustaw(drukowalne1250().repeated(3) + QStringLiteral("\r\n\r\nkoniec"));
+    QVERIFY(jednakowe());
+    ustaw(slowa(32000));
+    QVERIFY(jednakowe());
     pole.textCursor().insertText(QStringLiteral("ż"));
     wzor.textCursor().insertText(QStringLiteral("ż"));
     QCOMPARE(pole.Text(), wzor.toPlainText());
-    QCOMPARE(pole.viewport()->grab().toImage(), wzor.viewport()->grab().toImage());
+    QVERIFY(jednakowe());
+
+    ustaw(QStringLiteral("a\x7f b\u0081 c\u0098 Привет e\u0301 ✓ ") + slowa(200));
+    QVERIFY(jednakowe());
+    ustaw(slowa(300));
+    QVERIFY(jednakowe());
 }
 
 QTEST_MAIN(TestDlugieTeksty)
