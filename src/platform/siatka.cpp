@@ -206,6 +206,42 @@ public:
             return int(linie.rgba());
         return QProxyStyle::styleHint(co, opcja, widget, zwrot);
     }
+
+    // The parts of a cell that holds only text, as Qt's common style lays
+    // them out when a selected row is highlighted whole (as a table's
+    // are): the text takes the whole cell, there is no check box and the
+    // decoration is empty. The common style finds this by laying the text
+    // out first, once more for every cell painted, and then sets it aside.
+    QRect subElementRect(SubElement co, const QStyleOption *opcja, const QWidget *widget) const override
+    {
+        const auto *v = qstyleoption_cast<const QStyleOptionViewItem *>(opcja);
+        const bool samTekst = v && v->showDecorationSelected
+            && !(v->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
+            && stylWspolny();
+        if (samTekst) {
+            switch (co) {
+            case SE_ItemViewItemCheckIndicator:
+                return QRect();
+            case SE_ItemViewItemDecoration:
+                return alignedRect(v->direction, v->decorationAlignment, QSize(0, 0),
+                                   QRect(v->rect.x(), v->rect.y(), 0, v->rect.height()));
+            case SE_ItemViewItemText:
+            case SE_ItemViewItemFocusRect:
+                return v->rect;
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::subElementRect(co, opcja, widget);
+    }
+
+private:
+    // Styles that take these parts from the common style unchanged.
+    bool stylWspolny() const
+    {
+        const QString nazwa = baseStyle()->name();
+        return nazwa == QLatin1String("fusion") || nazwa == QLatin1String("windows");
+    }
 };
 
 // Blanks at the end of a left-aligned cell text draw nothing (unless the

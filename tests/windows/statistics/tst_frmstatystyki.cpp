@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -701,7 +702,23 @@ void TestFrmStatystyki::rowsShowTheFileOfTheLastActivation()
     QCOMPARE(f.grds->TextMatrix(n, 2), rekord(20001).Lekcja);
 }
 
-// The grid's cells draw exactly as Qt's own delegate draws them: names
+namespace {
+
+// Qt's own style, with the grid's line colour.
+class StylWzorcowy : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint co, const QStyleOption *o, const QWidget *w, QStyleHintReturn *z) const override
+    {
+        if (co == SH_Table_GridLineColor)
+            return int(QColor(0xC0, 0xC0, 0xC0).rgba());
+        return QProxyStyle::styleHint(co, o, w, z);
+    }
+};
+
+} // namespace
+
+// The grid's cells draw exactly as Qt's own delegate and style draw them: names
 // with blanks before and inside them, control characters and bytes the code
 // page leaves undefined, a selected row and the current cell.
 void TestFrmStatystyki::cellsDrawAsQtDrawsThem()
@@ -719,6 +736,9 @@ void TestFrmStatystyki::cellsDrawAsQtDrawsThem()
     const QImage nasz = f.grds->viewport()->grab().toImage();
 
     f.grds->setItemDelegate(new QStyledItemDelegate(f.grds));
+    auto *styl = new StylWzorcowy;
+    styl->setParent(f.grds);
+    f.grds->setStyle(styl);
     QCOMPARE(f.grds->viewport()->grab().toImage(), nasz);
 }
 
