@@ -74,7 +74,11 @@ void Etykieta::setCaption(const QString &caption)
 
 void Etykieta::pokazCaption()
 {
-    setText(widocznyPoczatek(naLinieQt(m_caption), font(), size(), wordWrap()));
+    // Text hung from the top shows its first lines whatever follows them.
+    if (alignment() & Qt::AlignTop)
+        setText(widocznyPoczatek(naLinieQt(m_caption), font(), size(), wordWrap()));
+    else
+        setText(naLinieQt(m_caption));
 }
 
 void Etykieta::changeEvent(QEvent *e)

@@ -216,15 +216,18 @@ public:
     {
         const auto *v = qstyleoption_cast<const QStyleOptionViewItem *>(opcja);
         const bool samTekst = v && v->showDecorationSelected
+            && v->decorationPosition == QStyleOptionViewItem::Left
             && !(v->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
             && stylWspolny();
         if (samTekst) {
+            const QRect &r = v->rect;
             switch (co) {
             case SE_ItemViewItemCheckIndicator:
                 return QRect();
             case SE_ItemViewItemDecoration:
                 return alignedRect(v->direction, v->decorationAlignment, QSize(0, 0),
-                                   QRect(v->rect.x(), v->rect.y(), 0, v->rect.height()));
+                                   QRect(v->direction == Qt::RightToLeft ? r.x() + r.width() : r.x(), r.y(), 0,
+                                         r.height()));
             case SE_ItemViewItemText:
             case SE_ItemViewItemFocusRect:
                 return v->rect;
