@@ -1,13 +1,31 @@
-// Costs of the lesson window's per-event work: judging the typed text on
-// every change of a long exercise, and appending a record to a full
-// statistics file.
+// Costs of the lesson window's per-event work. Two small ones without a
+// window: the verdict and the end test of one change on prepared strings,
+// and appending a record to a full statistics file. Two end to end, on the
+// real window offscreen: a key typed into the input box (key check, change
+// handler, the box's copies of its text, its layout, and the paint of
+// everything the key changed), and one tick of the clock with its paint.
+// Window figures are the CPU time of the whole process.
+#include "etykieta.h"
+#include "frmindex.h"
+#include "geometria.h"
+#include "komunikat.h"
+#include "kontrolki.h"
 #include "liczby.h"
+#include "module1.h"
+#include "okno.h"
 #include "plikwpisow.h"
+#include "poletekstowe.h"
 #include "sprawdzanie.h"
+#include "teksty.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +55,7 @@ void zmiana(const QString &t, const QString &e)
 
 // range(0): 0 the text typed right but for its last character, 1 a fault at
 // the end, 2 a fault at the second character.
-void BM_ZmianaTekstu(benchmark::State &state)
+void werdyktIKoniecNaGotowychTekstach(benchmark::State &state)
 {
     const QString e = dlugiTekst();
     QString t = e.left(dlugoscTekstu - 1);
@@ -49,11 +67,11 @@ void BM_ZmianaTekstu(benchmark::State &state)
         zmiana(t, e);
     state.SetBytesProcessed(state.iterations() * qint64(t.size() * sizeof(QChar)));
 }
-BENCHMARK(BM_ZmianaTekstu)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(werdyktIKoniecNaGotowychTekstach)->Arg(0)->Arg(1)->Arg(2);
 
 // DopiszWpis on a file of 32,766 records; the file is cut back after each
 // append (outside the timing) so every append sees the same file.
-void BM_DopiszWpis(benchmark::State &state)
+void dopisanieWpisu(benchmark::State &state)
 {
     QTemporaryDir katalog;
     const QString poprzedni = QDir::currentPath();
@@ -87,8 +105,175 @@ void BM_DopiszWpis(benchmark::State &state)
     }
     QDir::setCurrent(poprzedni);
 }
-BENCHMARK(BM_DopiszWpis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dopisanieWpisu)->Unit(benchmark::kMicrosecond);
+
+// The lesson text typed in the window benchmarks: ASCII letters and blanks
+// (the keys are sent as key events), longer than any typed text here, so
+// the exercise never ends.
+QString tekstDoPisania()
+{
+    const QStringList slowa{"ala", "ma", "kota", "asdf", "jkl", "gh", "fdsa", "lkj", "hg"};
+    QString e;
+    for (int i = 0; e.size() < 32700; ++i)
+        e += slowa.at(i % slowa.size()) + u' ';
+    e.truncate(32700);
+    return e;
+}
+
+enum Tryb { Free, Run, Stop };
+
+// The lesson window in a working directory of its own, with lesson 1 being
+// the long text, started in the mode given and typed up to wpisane
+// characters.
+class Lekcja
+{
+public:
+    Lekcja(int wpisane, Tryb tryb)
+        : m_tekst(tekstDoPisania())
+        , m_wpisane(wpisane)
+    {
+        m_poprzedni = QDir::currentPath();
+        QDir::setCurrent(m_katalog.path());
+        zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
+        QString lekcje;
+        for (int i = 1; i <= 4; ++i)
+            lekcje += QStringLiteral("Lekcja %1\r\nLekcja %1\r\n").arg(i) + m_tekst + QStringLiteral("\r\n");
+        zapisz(QStringLiteral("txtLekcje.txt"), lekcje.toLatin1());
+        Module1::imie = QStringLiteral("Uczeń");
+        okno().Show();
+        if (tryb == Run) {
+            ustawWartosc(okno().Check1, 1);
+            okno().Option2->setChecked(true);
+        } else if (tryb == Stop) {
+            okno().Option3->setChecked(true);
+        }
+        okno().mnuKLasdf_Click();
+        odNowa();
+    }
+
+    ~Lekcja()
+    {
+        Okno::End();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(m_poprzedni);
+    }
+
+    frmIndex &okno() { return frmIndex::instancja(); }
+
+    // The typed text back at its starting length, painted.
+    void odNowa()
+    {
+        okno().Text1->setText(m_tekst.left(m_wpisane));
+        m_pozycja = m_wpisane;
+        QCoreApplication::processEvents();
+        narysuj();
+    }
+
+    // The next character of the text, typed as a key on the window: the
+    // way the platform delivers a key, through the shortcut check and the
+    // window's key preview to the focused box. No timer runs meanwhile, so
+    // a clock tick never falls into a key's figure.
+    void klawisz()
+    {
+        const char c = m_tekst.at(m_pozycja++).toLatin1();
+        const QString tekst(QLatin1Char{c});
+        const int kod = QTest::asciiToKey(c);
+        qt_handleKeyEvent(okno().windowHandle(), QEvent::KeyPress, kod, Qt::NoModifier, tekst);
+        qt_handleKeyEvent(okno().windowHandle(), QEvent::KeyRelease, kod, Qt::NoModifier, tekst);
+    }
+
+    // What the last events changed, painted into the window's backing store
+    // as the next update of the screen does it.
+    void narysuj()
+    {
+        QCoreApplication::sendPostedEvents();
+        QEvent e(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&okno(), &e);
+    }
+
+    bool trzebaOdNowa() const { return m_pozycja - m_wpisane >= 200; }
+    bool wpisanoWszystko() const { return frmIndex::instancja().Text1->dlugosc() == m_pozycja; }
+    bool dlugiTekstWidoczny() const { return frmIndex::instancja().Label1->Caption() == m_tekst; }
+
+private:
+    static void zapisz(const QString &nazwa, const QByteArray &b)
+    {
+        QFile f(nazwa);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size())
+            qFatal("cannot write %s", qPrintable(nazwa));
+    }
+
+    QTemporaryDir m_katalog;
+    QString m_poprzedni;
+    const QString m_tekst;
+    const int m_wpisane;
+    int m_pozycja = 0;
+};
+
+// range(0): characters typed before the key; range(1): the mode (0 Free,
+// 1 Run with the live verdict, 2 Stop). Every 200 keys the text is cut back
+// to its starting length outside the timing.
+void klawiszWPoluTekstowym(benchmark::State &stan)
+{
+    Lekcja lekcja(int(stan.range(0)), Tryb(stan.range(1)));
+    if (!lekcja.dlugiTekstWidoczny()) {
+        stan.SkipWithError("lesson not started");
+        return;
+    }
+    bool wpisano = true;
+    for (auto _ : stan) {
+        if (lekcja.trzebaOdNowa()) {
+            stan.PauseTiming();
+            wpisano = wpisano && lekcja.wpisanoWszystko();
+            lekcja.odNowa();
+            stan.ResumeTiming();
+        }
+        lekcja.klawisz();
+        lekcja.narysuj();
+    }
+    if (!wpisano || !lekcja.wpisanoWszystko())
+        stan.SkipWithError("a key was not taken");
+}
+BENCHMARK(klawiszWPoluTekstowym)
+    ->ArgNames({"wpisane", "tryb"})
+    ->Args({100, Free})
+    ->Args({32000, Free})
+    ->Args({32000, Run})
+    ->Args({32000, Stop})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One tick of the running clock (time, speeds, the dots), painted.
+void tykniecieZegara(benchmark::State &stan)
+{
+    Lekcja lekcja(int(stan.range(0)), Free);
+    lekcja.klawisz();
+    lekcja.narysuj();
+    for (auto _ : stan) {
+        lekcja.okno().tmrCzas_Timer();
+        lekcja.narysuj();
+    }
+}
+BENCHMARK(tykniecieZegara)
+    ->ArgName("wpisane")
+    ->Arg(100)
+    ->Arg(32000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zainstalujZamiennikiCzcionek();
+    ustawOdpowiadacz([](const Komunikat &k) {
+        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
+    });
+    Okno::ustawKoniec([] {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,11 @@
 // The start window's load on the largest statistics file the program keeps
-// (32,766 records): the person list alone, from the file's bytes, for a few
-// learners and for a file where every record names someone new; and the
-// whole load of the window with its name box filled.
+// (32,766 records). Parts: the person list alone, built from the file's
+// bytes already in memory, for a few learners and for a file where every
+// record names someone new. On the real window offscreen: the time from
+// the window's creation to its first paint (the statistics file on disk;
+// the window must be painted before the file is read), and the whole load
+// up to the filled name box. The same start measured from a fresh process
+// under a real X server is bench_start_ekran.
 #include "frmstart.h"
 #include "geometria.h"
 #include "listaosob.h"
@@ -9,7 +13,9 @@
 #include "wpis.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,9 +25,12 @@ namespace {
 
 constexpr int najwiecejWpisow = 32766;
 
+// ileOsob learners in turn; 0 gives an empty file.
 QByteArray plik(int ileOsob)
 {
     QByteArray b;
+    if (ileOsob == 0)
+        return b;
     b.reserve(qsizetype(najwiecejWpisow) * WpisStatystyki::rozmiar);
     WpisStatystyki w;
     w.Lekcja = QStringLiteral("Lekcja 1");
@@ -33,44 +42,125 @@ QByteArray plik(int ileOsob)
     return b;
 }
 
-void listaOsobKilkuUczniow(benchmark::State &stan)
+void listaOsobZPamieciKilkuUczniow(benchmark::State &stan)
 {
     const QByteArray b = plik(25);
     for (auto _ : stan)
         benchmark::DoNotOptimize(osobyZPliku(b));
 }
-BENCHMARK(listaOsobKilkuUczniow)->Unit(benchmark::kMillisecond);
+BENCHMARK(listaOsobZPamieciKilkuUczniow)->Unit(benchmark::kMillisecond);
 
-void listaOsobSamiNowi(benchmark::State &stan)
+void listaOsobZPamieciSamiNowi(benchmark::State &stan)
 {
     const QByteArray b = plik(najwiecejWpisow);
     for (auto _ : stan)
         benchmark::DoNotOptimize(osobyZPliku(b));
 }
-BENCHMARK(listaOsobSamiNowi)->Unit(benchmark::kMillisecond);
+BENCHMARK(listaOsobZPamieciSamiNowi)->Unit(benchmark::kMillisecond);
 
-void ladowanieOkna(benchmark::State &stan)
+// A working directory with osoby.db for ileOsob learners.
+class Katalog
 {
-    QTemporaryDir katalog;
-    const QString poprzedni = QDir::currentPath();
-    QDir::setCurrent(katalog.path());
-    QFile f(QStringLiteral("osoby.db"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(plik(int(stan.range(0)))) < 0) {
+public:
+    explicit Katalog(int ileOsob)
+    {
+        m_poprzedni = QDir::currentPath();
+        QDir::setCurrent(m_katalog.path());
+        QFile f(QStringLiteral("osoby.db"));
+        m_gotowy = f.open(QIODevice::WriteOnly) && f.write(plik(ileOsob)) >= 0;
+    }
+    ~Katalog() { QDir::setCurrent(m_poprzedni); }
+    bool gotowy() const { return m_gotowy; }
+
+private:
+    QTemporaryDir m_katalog;
+    QString m_poprzedni;
+    bool m_gotowy = false;
+};
+
+void zamknijOkno()
+{
+    Okno::End();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Notes when any widget of the start window gets its first paint.
+class PierwszeRysowanie : public QObject
+{
+public:
+    QElapsedTimer zegar;
+    qint64 ns = -1;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (ns < 0 && e->type() == QEvent::Paint && o->isWidgetType()) {
+            frmStart *f = frmStart::jesliIstnieje();
+            if (f && static_cast<QWidget *>(o)->window() == f)
+                ns = zegar.nsecsElapsed();
+        }
+        return false;
+    }
+};
+
+// From creating the window to its first paint, the event loop running
+// after the load as the program's would; wall time. range(0): learners in
+// the file (0: an empty file).
+void doPierwszegoRysowania(benchmark::State &stan)
+{
+    Katalog katalog(int(stan.range(0)));
+    if (!katalog.gotowy()) {
         stan.SkipWithError("cannot write osoby.db");
         return;
     }
-    f.close();
-    Okno::ustawKoniec([] {});
+    PierwszeRysowanie rysowanie;
+    qApp->installEventFilter(&rysowanie);
+    for (auto _ : stan) {
+        rysowanie.ns = -1;
+        rysowanie.zegar.start();
+        frmStart::instancja().Show();
+        while (rysowanie.ns < 0 && rysowanie.zegar.elapsed() < 5000)
+            QCoreApplication::processEvents();
+        stan.SetIterationTime(double(rysowanie.ns) / 1e9);
+        zamknijOkno();
+        if (rysowanie.ns < 0) {
+            stan.SkipWithError("window never painted");
+            break;
+        }
+    }
+    qApp->removeEventFilter(&rysowanie);
+}
+BENCHMARK(doPierwszegoRysowania)
+    ->ArgName("osob")
+    ->Arg(0)
+    ->Arg(25)
+    ->Arg(najwiecejWpisow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The whole load: the window shown, the file read and the name box filled.
+void ladowanieOkna(benchmark::State &stan)
+{
+    Katalog katalog(int(stan.range(0)));
+    if (!katalog.gotowy()) {
+        stan.SkipWithError("cannot write osoby.db");
+        return;
+    }
     for (auto _ : stan) {
         frmStart::instancja().Show();
         stan.PauseTiming();
-        Okno::End();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (frmStart::instancja().Combo1->count() != qMin(int(stan.range(0)), najwiecejWpisow))
+            stan.SkipWithError("names not listed");
+        zamknijOkno();
         stan.ResumeTiming();
     }
-    QDir::setCurrent(poprzedni);
 }
-BENCHMARK(ladowanieOkna)->Arg(25)->Arg(najwiecejWpisow)->Unit(benchmark::kMillisecond);
+BENCHMARK(ladowanieOkna)
+    ->ArgName("osob")
+    ->Arg(25)
+    ->Arg(najwiecejWpisow)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -79,6 +169,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zainstalujZamiennikiCzcionek();
+    Okno::ustawKoniec([] {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,10 @@
-// The statistics window on the largest file it shows (32,766 records): one
-// activation (the grid rebuilt from the file), the activation with the
-// first paint of the grid, and one deletion through the grid's handler, as
-// well as the file rewrite alone.
+// The statistics window on the largest file it shows (32,766 records). End
+// to end: switching to the window from the lesson window, which rebuilds
+// the grid and paints what changed (for 1 record and for 32,766), measured
+// as the CPU time of the whole process. Parts: the activation handler alone
+// (grid rebuilt from the file, nothing painted), a deletion through the
+// grid's handler, and the file rewrite of a deletion alone.
+#include "frmindex.h"
 #include "frmstatystyki.h"
 #include "geometria.h"
 #include "komunikat.h"
@@ -13,6 +16,7 @@
 #include "wpis.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,10 +27,10 @@ namespace {
 
 constexpr int najwiecejWpisow = 32766;
 
-QByteArray plik()
+QByteArray plik(int wpisow = najwiecejWpisow)
 {
     QByteArray b;
-    b.reserve(qsizetype(najwiecejWpisow) * WpisStatystyki::rozmiar);
+    b.reserve(qsizetype(wpisow) * WpisStatystyki::rozmiar);
     WpisStatystyki w;
     w.Data = 45356;
     w.Godzina = 0.6;
@@ -35,7 +39,7 @@ QByteArray plik()
     w.Procent = 66.6f;
     w.ZnakowNaSek = 3.456f;
     w.ZnakowNaMin = 207.36f;
-    for (int i = 0; i < najwiecejWpisow; ++i) {
+    for (int i = 0; i < wpisow; ++i) {
         w.IloscZnakow = qint16(i);
         w.Osoba = QStringLiteral("Uczeń Łukasz nr %1").arg(i % 25);
         b += bajtyWpisu(w);
@@ -58,7 +62,9 @@ frmStatystyki &okno()
     return f;
 }
 
-void aktywacja(benchmark::State &stan)
+// Form_Activate called directly: the file read and the grid's rows bound
+// to its records, without any paint.
+void przebudowaSiatkiBezRysowania(benchmark::State &stan)
 {
     zapisz(plikStatystyk, plik());
     frmStatystyki &f = okno();
@@ -67,18 +73,54 @@ void aktywacja(benchmark::State &stan)
     if (f.grds->Rows() != najwiecejWpisow + 1)
         stan.SkipWithError("grid not filled");
 }
-BENCHMARK(aktywacja)->Unit(benchmark::kMillisecond);
+BENCHMARK(przebudowaSiatkiBezRysowania)->Unit(benchmark::kMillisecond);
 
-void aktywacjaZRysowaniem(benchmark::State &stan)
+// Paints what has changed in the window.
+void narysuj(QWidget &okno)
 {
-    zapisz(plikStatystyk, plik());
-    frmStatystyki &f = okno();
-    for (auto _ : stan) {
-        f.Form_Activate();
-        benchmark::DoNotOptimize(f.grds->viewport()->grab());
-    }
+    QCoreApplication::sendPostedEvents();
+    QEvent e(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&okno, &e);
 }
-BENCHMARK(aktywacjaZRysowaniem)->Unit(benchmark::kMillisecond);
+
+// Waits until the window has the keyboard focus, handling what the switch
+// brings (the activation hook included), then paints what changed.
+void przejdzDo(QWidget &okno)
+{
+    okno.activateWindow();
+    for (int i = 0; i < 100 && QGuiApplication::focusWindow() != okno.windowHandle(); ++i)
+        QCoreApplication::processEvents();
+    narysuj(okno);
+}
+
+// The learner switches from the lesson window back to the statistics
+// window: the activation rebuilds the grid and everything it changed is
+// painted. The switch away, with the paint of both windows it causes, is
+// not timed.
+void ponownaAktywacja(benchmark::State &stan)
+{
+    zapisz(plikStatystyk, plik(int(stan.range(0))));
+    Module1::imie = QStringLiteral("Uczeń");
+    frmIndex &lekcja = frmIndex::instancja();
+    lekcja.Show();
+    frmStatystyki &f = okno();
+    przejdzDo(f);
+    for (auto _ : stan) {
+        stan.PauseTiming();
+        przejdzDo(lekcja);
+        narysuj(f);
+        stan.ResumeTiming();
+        przejdzDo(f);
+    }
+    if (f.grds->Rows() != stan.range(0) + 1 || QGuiApplication::focusWindow() != f.windowHandle())
+        stan.SkipWithError("grid not shown");
+}
+BENCHMARK(ponownaAktywacja)
+    ->ArgName("wpisow")
+    ->Arg(1)
+    ->Arg(najwiecejWpisow)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void usuniecieWOknie(benchmark::State &stan)
 {

@@ -6,9 +6,36 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <bitset>
 
 namespace {
+
+// Printable Windows-1250 characters and line breaks, which draw the same
+// with and without OpenType shaping.
+bool bezKsztaltowania(QStringView tekst)
+{
+    static const std::bitset<0x10000> proste = [] {
+        std::bitset<0x10000> p;
+        QByteArray bajty(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            bajty[b] = char(b);
+        for (QChar z : cp1250::odkoduj(bajty)) {
+            const char16_t u = z.unicode();
+            p[u] = u >= 0x20 && u != 0x7F && (u < 0x80 || u >= 0xA0);
+        }
+        p[u'\n'] = true;
+        return p;
+    }();
+    for (QChar z : tekst) {
+        if (!proste[z.unicode()])
+            return false;
+    }
+    return true;
+}
 
 QString tekstQt(const QTextDocument *d)
 {
@@ -30,13 +57,47 @@ PoleTekstowe::PoleTekstowe(QWidget *rodzic)
     connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
 }
 
+// The box lays out its text without OpenType shaping while the text holds
+// only printable Windows-1250 characters and line breaks: such text draws
+// the same either way, and each edit lays out the whole paragraph again,
+// which for a long typed text costs much less unshaped. Any other character
+// brings shaping back. Only the style strategy of the font set changes.
+void PoleTekstowe::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange && zKsztaltowaniem(font()) != font()) {
+        setFont(zKsztaltowaniem(font())); // raises the change again, handled below
+        return;
+    }
+    QPlainTextEdit::changeEvent(e);
+}
+
+QFont PoleTekstowe::zKsztaltowaniem(QFont f) const
+{
+    const int s = m_ksztaltowanie ? f.styleStrategy() & ~QFont::PreferNoShaping
+                                  : f.styleStrategy() | QFont::PreferNoShaping;
+    f.setStyleStrategy(QFont::StyleStrategy(s));
+    return f;
+}
+
 void PoleTekstowe::poZmianie()
 {
+    // A paragraph's layout keeps its shaped text until the paragraph
+    // changes again, so placing the cursor and painting after an edit do
+    // not analyse and shape the whole paragraph once more each.
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
+        if (!b.layout()->cacheEnabled())
+            b.layout()->setCacheEnabled(true);
+    }
     QString t = tekstQt(document());
     if (t == m_ostatni)
         return;
     m_ostatni = std::move(t);
     m_dlugosc = m_ostatni.size() + m_ostatni.count(u'\n');
+    const bool ksztaltowanie = !bezKsztaltowania(m_ostatni);
+    if (ksztaltowanie != m_ksztaltowanie) {
+        m_ksztaltowanie = ksztaltowanie;
+        setFont(zKsztaltowaniem(font()));
+    }
     emit Change();
 }
 

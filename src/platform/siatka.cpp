@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 class ModelSiatki : public QAbstractTableModel
 {
@@ -17,12 +18,17 @@ public:
     struct Wiersz
     {
         qint64 klucz = -1;
-        QList<QString> teksty; // shorter than the row: the rest is empty
+        // The row's own texts, or a bound row's texts once the source gave
+        // them; shorter than the row: the rest is empty.
+        QList<QString> teksty;
+        bool pobrane = false;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    QList<Wiersz> wiersze;
+    // Bound rows take their texts from the source when first shown.
+    mutable QList<Wiersz> wiersze;
+    mutable int pobranych = 0;
     QList<QString> naglowki = QList<QString>(2);
     int kolumny = 2;
     Siatka::Zrodlo zrodlo;
@@ -40,10 +46,31 @@ public:
 
     QString tekst(int wiersz, int kolumna) const
     {
-        const Wiersz &w = wiersze.at(wiersz);
-        if (w.klucz >= 0)
-            return zrodlo ? zrodlo(w.klucz, kolumna) : QString();
+        Wiersz &w = wiersze[wiersz];
+        if (w.klucz >= 0 && !w.pobrane)
+            pobierz(w);
         return w.teksty.value(kolumna);
+    }
+
+    // Keeps the texts of the rows shown; scrolling through a grid of tens of
+    // thousands of rows drops them now and then rather than keeping all.
+    void pobierz(Wiersz &w) const
+    {
+        if (++pobranych > 4096) {
+            for (Wiersz &x : wiersze) {
+                if (x.klucz >= 0)
+                    zapomnij(x);
+            }
+            pobranych = 1;
+        }
+        w.teksty = zrodlo ? zrodlo(w.klucz) : QList<QString>();
+        w.pobrane = true;
+    }
+
+    static void zapomnij(Wiersz &w)
+    {
+        w.teksty.clear();
+        w.pobrane = false;
     }
 
     QVariant data(const QModelIndex &i, int rola) const override
@@ -78,7 +105,6 @@ public:
     {
         if (!wiersze.isEmpty())
             emit dataChanged(index(0, 0), index(int(wiersze.size()) - 1, kolumny - 1), {Qt::DisplayRole});
-        emit headerDataChanged(Qt::Horizontal, 0, kolumny - 1);
     }
 
     void ustawWiersze(int ile)
@@ -104,12 +130,14 @@ public:
 
     void ustawKolumny(int ile)
     {
+        if (ile == kolumny)
+            return;
         if (ile > kolumny) {
             beginInsertColumns({}, kolumny, ile - 1);
             kolumny = ile;
             naglowki.resize(ile);
             endInsertColumns();
-        } else if (ile < kolumny) {
+        } else {
             beginRemoveColumns({}, ile, kolumny - 1);
             kolumny = ile;
             naglowki.resize(ile);
@@ -118,6 +146,11 @@ public:
                     w.teksty.resize(ile);
             }
             endRemoveColumns();
+        }
+        // Bound rows ask the source again for the columns they now have.
+        for (Wiersz &w : wiersze) {
+            if (w.klucz >= 0)
+                zapomnij(w);
         }
     }
 };
@@ -176,6 +209,71 @@ public:
             return int(linie.rgba());
         return QProxyStyle::styleHint(co, opcja, widget, zwrot);
     }
+
+    // The parts of a cell that holds only text, as Qt's common style lays
+    // them out when a selected row is highlighted whole (as a table's
+    // are): the text takes the whole cell, there is no check box and the
+    // decoration is empty. The common style finds this by laying the text
+    // out first, once more for every cell painted, and then sets it aside.
+    QRect subElementRect(SubElement co, const QStyleOption *opcja, const QWidget *widget) const override
+    {
+        const auto *v = qstyleoption_cast<const QStyleOptionViewItem *>(opcja);
+        const bool samTekst = v && v->showDecorationSelected
+            && v->decorationPosition == QStyleOptionViewItem::Left
+            && !(v->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
+            && stylWspolny();
+        if (samTekst) {
+            const QRect &r = v->rect;
+            switch (co) {
+            case SE_ItemViewItemCheckIndicator:
+                return QRect();
+            case SE_ItemViewItemDecoration:
+                return alignedRect(v->direction, v->decorationAlignment, QSize(0, 0),
+                                   QRect(v->direction == Qt::RightToLeft ? r.x() + r.width() : r.x(), r.y(), 0,
+                                         r.height()));
+            case SE_ItemViewItemText:
+            case SE_ItemViewItemFocusRect:
+                return v->rect;
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::subElementRect(co, opcja, widget);
+    }
+
+private:
+    // Styles that take these parts from the common style unchanged.
+    bool stylWspolny() const
+    {
+        const QString nazwa = baseStyle()->name();
+        return nazwa == QLatin1String("fusion") || nazwa == QLatin1String("windows");
+    }
+};
+
+// Blanks at the end of a left-aligned cell text draw nothing (unless the
+// font lines them), but laying them out is much of a cell's paint (a name
+// is 60 characters wide): the text is painted without them. Its size hint,
+// which fits a column to its contents, still counts them.
+class DelegatSiatki : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        QStyleOptionViewItem opcja = o;
+        initStyleOption(&opcja, i);
+        const QFont &f = opcja.font;
+        if ((opcja.displayAlignment & Qt::AlignLeft) && !f.underline() && !f.strikeOut() && !f.overline()) {
+            qsizetype koniec = opcja.text.size();
+            while (koniec > 0 && opcja.text.at(koniec - 1) == u' ')
+                --koniec;
+            opcja.text.truncate(koniec);
+        }
+        const QWidget *w = opcja.widget;
+        QStyle *styl = w ? w->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &opcja, p, w);
+    }
 };
 
 namespace {
@@ -195,6 +293,7 @@ Siatka::Siatka(QWidget *rodzic)
 {
     m_styl->setParent(this);
     setStyle(m_styl);
+    setItemDelegate(new DelegatSiatki(this));
     setHorizontalHeader(m_naglowek);
     setModel(m_model);
     m_model->ustawWiersze(1);
@@ -264,9 +363,20 @@ void Siatka::Clear()
         t.clear();
     for (ModelSiatki::Wiersz &w : m_model->wiersze) {
         w.klucz = -1;
-        w.teksty.clear();
+        ModelSiatki::zapomnij(w);
     }
+    m_model->pobranych = 0;
     m_model->wszystkoZmienione();
+    naglowekZmieniony(0, Cols() - 1);
+}
+
+// Qt lays out a view again after a change of its header, and does it at the
+// start of the next paint, which then marks the whole grid for a second
+// paint right after. The layout is done here instead.
+void Siatka::naglowekZmieniony(int od, int do_)
+{
+    emit m_model->headerDataChanged(Qt::Horizontal, od, do_);
+    executeDelayedItemsLayout();
 }
 
 int Siatka::Rows() const
@@ -326,7 +436,7 @@ void Siatka::setFormatString(const QString &format)
     setCols(int(pola.size()));
     for (int k = 0; k < pola.size(); ++k)
         m_model->naglowki[k] = pola.at(k);
-    emit m_model->headerDataChanged(Qt::Horizontal, 0, Cols() - 1);
+    naglowekZmieniony(0, Cols() - 1);
 }
 
 int Siatka::szerokoscTekstu(int kolumna) const
@@ -350,16 +460,15 @@ void Siatka::setTextMatrix(int wiersz, int kolumna, const QString &tekst)
         return;
     if (wiersz == 0) {
         m_model->naglowki[kolumna] = tekst;
-        emit m_model->headerDataChanged(Qt::Horizontal, kolumna, kolumna);
+        naglowekZmieniony(kolumna, kolumna);
         return;
     }
     ModelSiatki::Wiersz &w = m_model->wiersze[wiersz - 1];
     if (w.klucz >= 0) {
-        QList<QString> teksty(Cols());
-        for (int k = 0; k < Cols(); ++k)
-            teksty[k] = m_model->tekst(wiersz - 1, k);
-        w.teksty = std::move(teksty);
+        if (!w.pobrane)
+            m_model->pobierz(w);
         w.klucz = -1;
+        w.pobrane = false;
     }
     if (w.teksty.size() <= kolumna)
         w.teksty.resize(kolumna + 1);
@@ -419,6 +528,10 @@ void Siatka::setGridColorFixed(const QColor &kolor)
 void Siatka::ustawZrodlo(Zrodlo zrodlo)
 {
     m_model->zrodlo = std::move(zrodlo);
+    for (ModelSiatki::Wiersz &w : m_model->wiersze) {
+        if (w.klucz >= 0)
+            ModelSiatki::zapomnij(w);
+    }
     m_model->wszystkoZmienione();
 }
 
@@ -430,7 +543,7 @@ void Siatka::powiazWiersze(int pierwszy, const QList<qint64> &klucze)
     for (int r = pierwszy; r <= ostatni; ++r) {
         ModelSiatki::Wiersz &w = m_model->wiersze[r - 1];
         w.klucz = klucze.at(r - pierwszy);
-        w.teksty.clear();
+        ModelSiatki::zapomnij(w);
     }
     if (ostatni >= pierwszy)
         emit m_model->dataChanged(m_model->index(pierwszy - 1, 0), m_model->index(ostatni - 1, Cols() - 1),

@@ -12,9 +12,13 @@
 #include "teksty.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -22,6 +26,47 @@ const QString tekstMotywacji = QStringLiteral(
     "Wszyscy wiemy ile czasu zajmuje nam wprowadzenie tekstu do komputera. Stanowczo za dużo. O ile "
     "efektywniej wyglądałaby nasza praca, gdybyśmy kartkę z tekstem wpisywali w ciągu 20 minut, a nie "
     "przez 2 godziny. Taką wydajność można uzyskać tylko poprzez naukę i ćwiczenia.");
+
+// Holds back the close box while the window waits to be painted: the
+// program's event loop has not started yet, so ending it now would leave
+// it running without windows. The close is passed on once that loop runs.
+class ZamkniecieNaPozniej : public QObject
+{
+public:
+    bool zamknac = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Close)
+            return false;
+        zamknac = true;
+        e->ignore();
+        return true;
+    }
+};
+
+// Puts the window, as it stands, on the screen before the load goes on:
+// waits until the window system has exposed it (at most half a second),
+// which makes Qt paint it, and hands the picture to the display. Keys and
+// clicks wait for the loaded window, and a close for the event loop.
+void narysujOdRazu(QWidget *okno)
+{
+    QWindow *w = okno->windowHandle();
+    if (!w)
+        return;
+    ZamkniecieNaPozniej zamkniecie;
+    okno->installEventFilter(&zamkniecie);
+    QTimer termin;
+    termin.setSingleShot(true);
+    termin.start(500);
+    while (!w->isExposed() && termin.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    okno->removeEventFilter(&zamkniecie);
+    if (zamkniecie.zamknac)
+        QTimer::singleShot(0, okno, [okno] { okno->close(); });
+}
 
 } // namespace
 
@@ -45,6 +90,8 @@ frmStart::frmStart()
     // change its letter case, and Enter adds nothing to the list.
     Combo1->setCompleter(nullptr);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // A plain list of names: tens of thousands of them go in at once.
+    Combo1->setModel(new QStringListModel(Combo1));
     Label2 = new Etykieta(k, QStringLiteral("po czym [ Tab ] i [ Enter ]"), twipy(3120, 1440, 2175, 495), msSansSerif,
                           8.25);
     Label3 = new Etykieta(k, QStringLiteral("powrót do pola edycji [ Shift + Tab ]"), twipy(3840, 1920, 2535, 495),
@@ -65,6 +112,7 @@ frmStart::frmStart()
 void frmStart::Form_Load()
 {
     Show();
+    narysujOdRazu(this);
 
     // The whole file at once, closed again before anything else happens.
     // A missing file is created empty; one that exists but cannot be read
@@ -101,7 +149,7 @@ void frmStart::Form_Load()
         lblosob->setCaption(QStringLiteral("Osób wpisanych: ") + QString::number(ileOsob));
     }
 
-    // The names go into the list in one insertion and the last one into the
+    // The names go into the list in one step and the last one into the
     // edit field once: the same end state as name by name, without thousands
     // of list updates for a large file.
     if (ileOsob > 0) {
@@ -109,7 +157,7 @@ void frmStart::Form_Load()
         nazwy.reserve(ileOsob);
         for (const QString &osoba : listaOsob)
             nazwy.append(bezSpacji(osoba).toString());
-        Combo1->addItems(nazwy);
+        static_cast<QStringListModel *>(Combo1->model())->setStringList(nazwy);
         Combo1->setCurrentIndex(-1);
         Combo1->setEditText(nazwy.last());
     }

@@ -63,7 +63,7 @@ frmStatystyki::frmStatystyki()
 
     mnuEsc = pasekMenu()->addAction(QStringLiteral("Esc (zamknij okno)"));
 
-    grds->ustawZrodlo([this](qint64 numer, int kolumna) { return tekst(numer, kolumna); });
+    grds->ustawZrodlo([this](qint64 numer) { return tekstyWiersza(numer); });
 
     connect(mnuEsc, &QAction::triggered, this, &frmStatystyki::mnuEsc_Click);
     connect(Command1, &QPushButton::clicked, this, &frmStatystyki::Command1_Click);
@@ -71,9 +71,10 @@ frmStatystyki::frmStatystyki()
     connect(grds, &Siatka::wybranoWiersz, this, &frmStatystyki::grds_Click);
 }
 
-QString frmStatystyki::tekst(qint64 numer, int kolumna) const
+// A row's record is decoded once for all its cells.
+QList<QString> frmStatystyki::tekstyWiersza(qint64 numer) const
 {
-    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale(), m_formatDaty);
+    return tabela::tekstyWiersza(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), QLocale(), m_formatDaty);
 }
 
 // A short date with a month's name can be wider than its column; the

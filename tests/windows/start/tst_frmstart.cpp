@@ -9,6 +9,7 @@
 #include "srodowisko.h"
 #include "wpis.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ private slots:
     void linkLeadingNowhere();
     void closingBeforeOkEndsProgram();
     void keyHintsWrapWhole();
+    void paintedBeforeTheFileIsRead();
+    void closeWhileLoadingWaitsForTheLoad();
 
 private:
     frmStart &pokaz()
@@ -355,6 +358,67 @@ void TestFrmStart::keyHintsWrapWhole()
             QVERIFY2(l.count(u'[') == l.count(u']'), qPrintable(linie.join(u'|')));
     }
     QCOMPARE(f.Label3->Caption(), QStringLiteral("powrót do pola edycji [ Shift + Tab ]"));
+}
+
+namespace {
+
+// What the start window showed when it was first painted.
+class PierwszyObraz : public QObject
+{
+public:
+    bool jest = false;
+    int pozycji = -1;
+    QString start, osob;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        frmStart *f = frmStart::jesliIstnieje();
+        if (!jest && f && e->type() == QEvent::Paint && o->isWidgetType()
+            && static_cast<QWidget *>(o)->window() == f) {
+            jest = true;
+            pozycji = f->Combo1->count();
+            start = f->lblstart->Caption();
+            osob = f->lblosob->Caption();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The window shows its design state on the screen before the statistics
+// file is read; the load then fills it.
+void TestFrmStart::paintedBeforeTheFileIsRead()
+{
+    m_s->zapisz(QStringLiteral("osoby.db"), plikOsob({"Ala", "Bob", "Cezary"}));
+    PierwszyObraz obraz;
+    qApp->installEventFilter(&obraz);
+    frmStart &f = pokaz();
+    qApp->removeEventFilter(&obraz);
+
+    QVERIFY(obraz.jest);
+    QCOMPARE(obraz.pozycji, 0);
+    QCOMPARE(obraz.start, QString());
+    QCOMPARE(obraz.osob, QString());
+    QCOMPARE(pozycje(f.Combo1), (QStringList{"Ala", "Bob", "Cezary"}));
+    QCOMPARE(f.lblosob->Caption(), QStringLiteral("Osób wpisanych: 3"));
+}
+
+// A close arriving while the window waits to be painted ends the program
+// only once the event loop runs, after the load.
+void TestFrmStart::closeWhileLoadingWaitsForTheLoad()
+{
+    m_s->zapisz(QStringLiteral("osoby.db"), plikOsob({"Ala"}));
+    frmStart &f = frmStart::instancja();
+    QCoreApplication::postEvent(&f, new QCloseEvent);
+    f.Show();
+    QCOMPARE(m_s->zakonczenia, 0);
+    QCOMPARE(pozycje(f.Combo1), QStringList{"Ala"});
+
+    przetworzZdarzenia();
+    QCOMPARE(m_s->zakonczenia, 1);
+    QVERIFY(!frmStart::jesliIstnieje());
 }
 
 QTEST_MAIN(TestFrmStart)

@@ -29,8 +29,10 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -151,6 +153,8 @@ private slots:
     void headerTextsWrapInTheirRow();
     void datesFitTheirColumn_data();
     void datesFitTheirColumn();
+    void rowsShowTheFileOfTheLastActivation();
+    void cellsDrawAsQtDrawsThem();
 
     void shownAfterExerciseWithNewRecordFirst();
     void showingDuringExerciseChangesNothing();
@@ -850,6 +854,29 @@ void TestFrmStatystyki::bigFileMessageOncePerChangeByOthers()
     QCOMPARE(ileOstrzezen(), 2);
 }
 
+// Rows keep the texts they showed only until the next activation: a file
+// rewritten with as many records shows its new records, every row of a
+// grid longer than the rows kept at once reads right.
+void TestFrmStatystyki::rowsShowTheFileOfTheLastActivation()
+{
+    const int n = 5000;
+    m_s->zapisz(plikStatystyk, rekordy(1, n));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    for (int r = 1; r <= n; ++r) {
+        const WpisStatystyki w = rekord(n + 1 - r);
+        if (f.grds->TextMatrix(r, 2) != w.Lekcja || f.grds->TextMatrix(r, 8) != w.Osoba)
+            QFAIL(qPrintable(QStringLiteral("row %1").arg(r)));
+    }
+
+    f.Hide();
+    m_s->zapisz(plikStatystyk, rekordy(20001, n));
+    f.Show();
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(20000 + n).Lekcja);
+    QCOMPARE(f.grds->TextMatrix(1, 4), QString::number(qint16(20000 + n)));
+    QCOMPARE(f.grds->TextMatrix(n, 2), rekord(20001).Lekcja);
+}
+
 namespace {
 
 // Pixel rows of a header section that hold text.
@@ -922,6 +949,46 @@ void TestFrmStatystyki::datesFitTheirColumn()
         QVERIFY2(fm.horizontalAdvance(t) <= f.grds->szerokoscTekstu(0), qPrintable(t));
         QVERIFY(t.contains(u'8'));
     }
+}
+
+namespace {
+
+// Qt's own style, with the grid's line colour.
+class StylWzorcowy : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint co, const QStyleOption *o, const QWidget *w, QStyleHintReturn *z) const override
+    {
+        if (co == SH_Table_GridLineColor)
+            return int(QColor(0xC0, 0xC0, 0xC0).rgba());
+        return QProxyStyle::styleHint(co, o, w, z);
+    }
+};
+
+} // namespace
+
+// The grid's cells draw exactly as Qt's own delegate and style draw them: names
+// with blanks before and inside them, control characters and bytes the code
+// page leaves undefined, a selected row and the current cell.
+void TestFrmStatystyki::cellsDrawAsQtDrawsThem()
+{
+    QByteArray b = rekordy(1, 6);
+    const QByteArray dziwne("\x01\x09\x7f\x81\x83\x98\xad", 7);
+    b.replace(57 + 3, dziwne.size(), dziwne);
+    b.replace(WpisStatystyki::rozmiar + 57, 3, QByteArray("\x1f\x90\x88", 3));
+    b.replace(2 * WpisStatystyki::rozmiar + 57, 9, QByteArray("   Ala  B"));
+    m_s->zapisz(plikStatystyk, b);
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    f.grds->setColWidth(8, 4000);
+    f.grds->setRow(2);
+    const QImage nasz = f.grds->viewport()->grab().toImage();
+
+    f.grds->setItemDelegate(new QStyledItemDelegate(f.grds));
+    auto *styl = new StylWzorcowy;
+    styl->setParent(f.grds);
+    f.grds->setStyle(styl);
+    QCOMPARE(f.grds->viewport()->grab().toImage(), nasz);
 }
 
 namespace {
