@@ -1,17 +1,15 @@
 #include "okno.h"
 
 #include "geometria.h"
+#include "klawisze.h"
 #include "kontrolki.h"
 #include "kursor.h"
 #include "pasekmenu.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -34,9 +32,7 @@ QPointer<Okno> &ostatnioAktywne()
 }
 
 // A window whose Show ran its activation before the window manager gave it
-// the focus. The focus that follows is that Show's and runs nothing again,
-// unless the learner worked in another of the program's windows first: then
-// the window never got it, and a later switch to it is a new activation.
+// the focus (see okno.h).
 QPointer<Okno> &czekaNaFokus()
 {
     static QPointer<Okno> o;
@@ -101,6 +97,7 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
     k->installEventFilter(this);
     m_klient = k;
     setCentralWidget(k);
+    m_podglad = new PodgladKlawiszy(this);
     wszystkie().append(this);
 }
 
@@ -268,7 +265,9 @@ void Okno::ustawMousePointer(int wartosc)
     setCursor(wartosc == 14 ? kursorPomocy() : QCursor(Qt::ArrowCursor));
 }
 
-void Okno::wyladuj()
+// What unloading a window and End share: the window goes at once, and
+// nothing of it runs again.
+void Okno::rozbierz()
 {
     zapomnijAktywnosc();
     m_konczy = true;
@@ -281,6 +280,11 @@ void Okno::wyladuj()
     }
     wszystkie().removeAll(this);
     deleteLater();
+}
+
+void Okno::wyladuj()
+{
+    rozbierz();
     if (wszystkie().isEmpty())
         koniec()();
 }
@@ -300,20 +304,8 @@ void Okno::closeEvent(QCloseEvent *e)
 void Okno::End()
 {
     const QList<Okno *> okna = wszystkie();
-    for (Okno *o : okna) {
-        o->m_konczy = true;
-        o->hide();
-        for (QTimer *t : o->findChildren<QTimer *>())
-            t->stop();
-        if (o->m_zapomnij) {
-            o->m_zapomnij();
-            o->m_zapomnij = nullptr;
-        }
-        o->deleteLater();
-    }
-    wszystkie().clear();
-    ostatnioAktywne() = nullptr;
-    czekaNaFokus() = nullptr;
+    for (Okno *o : okna)
+        o->rozbierz();
     koniec()();
 }
 
@@ -322,22 +314,12 @@ void Okno::ustawKoniec(std::function<void()> k)
     koniec() = std::move(k);
 }
 
-QList<Okno *> Okno::zaladowane()
-{
-    QList<Okno *> wynik;
-    for (Okno *o : wszystkie()) {
-        if (o->m_zaladowane && !o->m_konczy)
-            wynik.append(o);
-    }
-    return wynik;
-}
-
 void Okno::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
     if (QWindow *w = windowHandle()) {
-        w->removeEventFilter(this);
-        w->installEventFilter(this);
+        w->removeEventFilter(m_podglad);
+        w->installEventFilter(m_podglad);
     }
 }
 
@@ -345,87 +327,5 @@ bool Okno::eventFilter(QObject *o, QEvent *e)
 {
     if (o == m_klient && e->type() == QEvent::MouseMove && !m_konczy)
         Form_MouseMove();
-    if (e->type() == QEvent::KeyPress && o == windowHandle() && !m_konczy) {
-        // Keys sent to the window while one of its menus is open are the
-        // menu's; Qt passes them on to it.
-        if (QApplication::activePopupWidget())
-            return QMainWindow::eventFilter(o, e);
-        auto *k = static_cast<QKeyEvent *>(e);
-        const int kod = kodKlawisza(k->key());
-        if (KeyPreview && !(m_pasek && m_pasek->maKlawiature()))
-            Form_KeyDown(kod, stanShift(k->modifiers()));
-        if (m_konczy)
-            return true;
-        if (m_klawiszeMenu && klawiszMenu(kod, k->modifiers()))
-            return true;
-        if (altZeZnakiem(k))
-            return true;
-    }
     return QMainWindow::eventFilter(o, e);
-}
-
-// Alt held with a key that gives a character: a command for the window.
-// AltGr, which gives the Polish letters, does not set the Alt modifier.
-bool Okno::altZeZnakiem(const QKeyEvent *k)
-{
-    const Qt::KeyboardModifiers m = k->modifiers();
-    return (m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !k->text().isEmpty() && k->text().at(0) >= u' ';
-}
-
-// Captions define no access keys; the Alt hints in them rest on the first
-// letter of each item.
-bool Okno::klawiszMenu(int kod, Qt::KeyboardModifiers mod)
-{
-    if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !m_pasek)
-        return false;
-    for (QAction *a : m_pasek->actions()) {
-        if (!a->isVisible() || a->text().isEmpty() || a->text().at(0).toUpper() != QChar(kod))
-            continue;
-        if (!a->isEnabled())
-            return true;
-        if (a->menu())
-            m_pasek->otworz(a);
-        else
-            a->trigger();
-        return true;
-    }
-    return false;
-}
-
-int kodKlawisza(int k)
-{
-    switch (k) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
-    }
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k;
-    return 0;
-}
-
-int stanShift(Qt::KeyboardModifiers mod)
-{
-    return ((mod & Qt::ShiftModifier) ? 1 : 0) | ((mod & Qt::ControlModifier) ? 2 : 0)
-        | ((mod & Qt::AltModifier) ? 4 : 0);
 }

@@ -1,20 +1,22 @@
 // The window services every window of the program relies on: one instance
 // per window created on first use, Show (loading a window runs its Form_Load
 // inside the call), Hide, the close box unloading the window, End, key
-// preview, the activation hook and the mouse pointer.
+// preview (klawisze.h), the activation hook and the mouse pointer.
 //
-// Activation follows the focus window, not WindowActivate: a window's
-// Form_Activate runs when a Show brings it forward or when the learner
-// switches to it from another window of the program, never when focus comes
-// back to it from one of its own message boxes or from another application.
-// A window counts as the active one only once it really has the focus.
-//
-// Keys: the key preview sees each key before the focused control. An open
-// menu, or a menu bar that holds the keyboard, takes the keys itself and the
-// preview does not see them: Esc there closes the menu or leaves the bar,
-// not the window. Alt (the left one; AltGr is not Alt) with a character key
-// opens the menu whose caption begins with that letter, where the window has
-// such a bar, and never types the character.
+// Activation. The program's active window is the last of its own windows
+// (never a message box or a menu) that really had the keyboard focus.
+// Form_Activate runs when a window becomes the active one:
+// - inside Show, at once, when Show brings the window forward: the handler
+//   that called Show goes on with the activation done. The focus the window
+//   manager then gives the window belongs to that Show and runs nothing
+//   again, unless the learner worked in another window of the program
+//   before it came; then that window kept the focus, and a later switch to
+//   this one is a new activation;
+// - when the learner switches to it from another window of the program.
+// Focus coming back from one of its own message boxes or menus, or from
+// another application, is no switch and runs nothing. Qt's WindowActivate
+// cannot tell these apart, so the focus window is followed instead.
+// Hiding or unloading a window forgets that it was active.
 #pragma once
 
 #include <QMainWindow>
@@ -23,7 +25,7 @@
 #include <functional>
 
 class PasekMenu;
-class QKeyEvent;
+class PodgladKlawiszy;
 
 class Okno : public QMainWindow
 {
@@ -56,15 +58,13 @@ public:
     // tests put something else here).
     static void ustawKoniec(std::function<void()> koniec);
 
-    static QList<Okno *> zaladowane();
-
 protected:
     Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy);
 
     void ustawPolozenie(Polozenie polozenie, int lewyTwipy = 0, int gornyTwipy = 0);
     void ustawKolorTla(const QColor &kolor);
     // Alt and a letter opens the menu-bar item whose caption begins with it;
-    // only for menu bars whose captions promise it.
+    // only for menu bars whose captions promise it (klawisze.h).
     void ustawKlawiszeMenu(bool wlaczone) { m_klawiszeMenu = wlaczone; }
     void ustawObraz(const QPixmap &obraz);
 
@@ -90,16 +90,18 @@ protected:
     std::function<void()> m_zapomnij;
 
 private:
+    friend class PodgladKlawiszy;
+
     void przygotujGeometrie();
     void aktywujPrzezShow();
     void otrzymanoFokus();
     void zapomnijAktywnosc();
-    bool klawiszMenu(int kod, Qt::KeyboardModifiers mod);
-    static bool altZeZnakiem(const QKeyEvent *k);
+    void rozbierz();
     static void sledzFokus();
 
     QWidget *m_klient = nullptr;
     PasekMenu *m_pasek = nullptr;
+    PodgladKlawiszy *m_podglad = nullptr;
     QSize m_rozmiarKlienta;
     Polozenie m_polozenie = Polozenie::Systemowe;
     QPoint m_pozycja;
@@ -132,8 +134,3 @@ protected:
 private:
     static inline T *s_ja = nullptr;
 };
-
-// Key codes (Esc 27, Enter 13, F1 112, letters their capitals) and shift
-// state (Shift 1, Ctrl 2, Alt 4) as the key handlers receive them.
-int kodKlawisza(int klawiszQt);
-int stanShift(Qt::KeyboardModifiers mod);

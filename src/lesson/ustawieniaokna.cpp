@@ -1,6 +1,7 @@
 #include "ustawieniaokna.h"
 
 #include "komunikat.h"
+#include "opisbledu.h"
 
 void komunikatUstawien(QWidget *okno)
 {
@@ -11,10 +12,8 @@ ustawienia::Odczyt czytajUstawienia(QWidget *okno, std::initializer_list<int> te
 {
     ustawienia::Odczyt odczyt = ustawienia::CzytajUstawienia();
     if (!odczyt.blad.isEmpty()) {
-        MsgBox(okno,
-               QStringLiteral("Nie można odczytać pliku ") + ustawienia::nazwaPliku + QStringLiteral(":\n")
-                   + odczyt.blad,
-               Przyciski::OK, Ikona::Informacja, ustawienia::komunikatTytul);
+        MsgBox(okno, pliki::nieMoznaOdczytac(ustawienia::nazwaPliku, odczyt.blad), Przyciski::OK,
+               Ikona::Informacja, ustawienia::komunikatTytul);
     } else if (odczyt.brakuje(testowane)) {
         komunikatUstawien(okno);
     }
