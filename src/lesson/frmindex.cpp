@@ -163,9 +163,8 @@ frmIndex::frmIndex()
 
     connect(Command1, &QPushButton::clicked, this, &frmIndex::Command1_Click);
     connect(Check1, &QCheckBox::stateChanged, this, &frmIndex::Check1_Click);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-    connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
+    // Every choice of a mode clicks its button: the mouse, Space, an arrow
+    // key in the group, and the load's selection from code.
     connect(Option1, &QRadioButton::clicked, this, &frmIndex::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &frmIndex::Option2_Click);
     connect(Option3, &QRadioButton::clicked, this, &frmIndex::Option3_Click);
@@ -188,7 +187,8 @@ void frmIndex::Form_Load()
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaBledy, ustawienia::bledyTak))
         ustawWartosc(Check1, 1);
 
-    Option1->setChecked(true);
+    // Selected as a click selects it, which runs its handler.
+    Option1->click();
 }
 
 void frmIndex::zamknietoRamke()

@@ -38,4 +38,9 @@ QString opisBledu(int kod)
     return QString::fromLocal8Bit(tekst);
 }
 
+QString nieMoznaOdczytac(const QString &plik, const QString &powod)
+{
+    return QStringLiteral("Nie można odczytać pliku ") + plik + QStringLiteral(":\n") + powod;
+}
+
 } // namespace pliki

@@ -17,4 +17,8 @@ inline constexpr int plikZajety = -3;        // another program held its lock to
 // rest; never empty.
 QString opisBledu(int kod);
 
+// The learner's message for a data file that cannot be read: "Nie można
+// odczytać pliku", the file's name, and the reason on a line of its own.
+QString nieMoznaOdczytac(const QString &plik, const QString &powod);
+
 } // namespace pliki

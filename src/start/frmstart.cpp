@@ -7,6 +7,7 @@
 #include "kontrolki.h"
 #include "listaosob.h"
 #include "module1.h"
+#include "opisbledu.h"
 #include "plikwpisow.h"
 #include "przyciskpolecenia.h"
 #include "teksty.h"
@@ -131,7 +132,7 @@ void frmStart::Form_Load()
     if (!blad.isEmpty()) {
         bajty.clear();
         MsgBox(this,
-               QStringLiteral("Nie można odczytać pliku ") + plikStatystyk + QStringLiteral(":\n") + blad
+               pliki::nieMoznaOdczytac(plikStatystyk, blad)
                    + QStringLiteral("\nLista osób wpisanych jest pusta, ale możesz wpisać swoje imię i ćwiczyć."),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }

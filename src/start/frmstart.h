@@ -22,16 +22,14 @@ class frmStart : public JednoOkno<frmStart>
 public:
     frmStart();
 
-    // Controls, named as in the window's design, in tab order. Null until
-    // built: the event filter sees events while the constructor is still
-    // creating them.
-    Etykieta *Label1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    Etykieta *Label2 = nullptr;
-    Etykieta *Label3 = nullptr;
-    Etykieta *lblstart = nullptr;
-    Etykieta *lblosob = nullptr;
+    // Controls, named as in the window's design, in tab order.
+    Etykieta *Label1;
+    QPushButton *Command1;
+    QComboBox *Combo1;
+    Etykieta *Label2;
+    Etykieta *Label3;
+    Etykieta *lblstart;
+    Etykieta *lblosob;
 
     QString tekstStart;
 

@@ -2,6 +2,7 @@
 
 #include "kontrolki.h"
 #include "module1.h"
+#include "opisbledu.h"
 #include "pasekmenu.h"
 #include "plikwpisow.h"
 #include "przyciskpolecenia.h"
@@ -107,9 +108,8 @@ bool frmStatystyki::zbudujSiatke()
     PlikWpisow plik(plikStatystyk);
     if (!plik.otworz()) {
         grds->setRows(1);
-        MsgBox(this,
-               QStringLiteral("Nie można odczytać pliku ") + plikStatystyk + QStringLiteral(":\n") + plik.blad(),
-               Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
+        MsgBox(this, pliki::nieMoznaOdczytac(plikStatystyk, plik.blad()), Przyciski::OK, Ikona::Informacja,
+               QStringLiteral("Uwaga"));
         return false;
     }
     m_plik = plik.wszystko();
