@@ -1,6 +1,5 @@
 #include "frmstart.h"
 #include "geometria.h"
-#include "pozostalosci.h"
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("molvex"));
     zainstalujZamiennikiCzcionek();
-    usunPozostalosci();
     frmStart::instancja().Show();
     return app.exec();
 }
