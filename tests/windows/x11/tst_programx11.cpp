@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -203,28 +204,21 @@ void TestProgramX11::fileSizeLimitGivesMessages()
     // Below every file the program would write.
     uruchom(40);
 
-    lekcja();
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(czekaj(QStringLiteral("^Uwaga$")), qPrintable(stan()));
-    QCOMPARE(zawartosc(katalog), przed);
-    ekranX11::klawisze(QStringLiteral("Return"));
-    QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
-
-    usunPierwszyWiersz();
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY2(czekaj(QStringLiteral("^Uwaga$")), qPrintable(stan()));
-    QCOMPARE(zawartosc(katalog), przed);
-    ekranX11::klawisze(QStringLiteral("Return"));
-    QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
-
-    // From the grid to the check box of settings line 2.
-    ekranX11::klawisze(QStringLiteral("Tab Tab space"));
-    QVERIFY2(czekaj(QStringLiteral("^Uwaga$")), qPrintable(stan()));
-    QCOMPARE(zawartosc(katalog), przed);
-    ekranX11::klawisze(QStringLiteral("Return"));
-    QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
+    const std::function<void()> kroki[] = {
+        [this] { lekcja(); },
+        [this] { usunPierwszyWiersz(); },
+        // From the grid to the check box of settings line 2.
+        [] { ekranX11::klawisze(QStringLiteral("Tab Tab space")); },
+    };
+    for (const std::function<void()> &krok : kroki) {
+        krok();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(czekaj(QStringLiteral("^Uwaga$")), qPrintable(stan()));
+        QCOMPARE(zawartosc(katalog), przed);
+        ekranX11::klawisze(QStringLiteral("Return"));
+        QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
+    }
 
     ekranX11::klawisze(QStringLiteral("Escape"));
     QVERIFY(zniknie(QStringLiteral("statystyki$")));
