@@ -305,7 +305,7 @@ void frmIndex::brakTekstu(const QString &plik, const QString &powod)
 {
     MsgBox(this,
            QStringLiteral("Nie można rozpocząć ćwiczenia: plik ") + plik + QStringLiteral(" ") + powod
-               + QStringLiteral(".\nSprawdź, czy plik leży w katalogu programu."),
+               + QStringLiteral(".\nSprawdź ten plik w katalogu programu."),
            Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
 }
 
@@ -319,6 +319,10 @@ void frmIndex::lekcja(int numer)
     }
     if (plik.linie.size() < 3 * numer) {
         brakTekstu(plikLekcji, QStringLiteral("nie zawiera lekcji ") + QString::number(numer));
+        return;
+    }
+    if (plik.linie.at(3 * numer - 1).isEmpty()) {
+        brakTekstu(plikLekcji, QStringLiteral("ma pusty tekst lekcji ") + QString::number(numer));
         return;
     }
     nazwaLekcji = plik.linie.at(3 * numer - 3);
@@ -360,6 +364,10 @@ void frmIndex::mnutest_Click()
     nazwaLekcji = lblJakiT->Caption();
     if (plik.linie.size() < nrTestu + 1) {
         brakTekstu(plikTestow, QStringLiteral("nie zawiera testu ") + QString::number(nrTestu));
+        return;
+    }
+    if (plik.linie.at(nrTestu).isEmpty()) {
+        brakTekstu(plikTestow, QStringLiteral("ma pusty tekst testu ") + QString::number(nrTestu));
         return;
     }
     tekstLekcji = plik.linie.at(nrTestu);

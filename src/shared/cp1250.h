@@ -1,13 +1,17 @@
 // Windows-1250 text, the single-byte code page of every data file and of the
-// statistics record. Conversion goes through Qt's codec so that a character
-// the code page lacks becomes "?" and every byte, the five undefined ones
-// included, survives a round trip.
+// statistics record. The code page is Qt's codec's, so that every byte, the
+// five undefined ones included, survives a round trip; every character the
+// code page lacks becomes one "?", an invisible one and one beyond 16 bits
+// (a surrogate pair) included.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 namespace cp1250 {
+
+// QChars the character at i takes: 2 for a surrogate pair, else 1.
+qsizetype dlugoscZnaku(QStringView tekst, qsizetype i);
 
 QByteArray zakoduj(QStringView tekst);
 QString odkoduj(QByteArrayView bajty);

@@ -170,28 +170,9 @@ QString celNazwy(const QString &nazwa)
     return info.isSymLink() ? info.canonicalFilePath() : nazwa;
 }
 
-QString obok(const QString &sciezka, const QString &nazwa)
-{
-    const qsizetype ukosnik = sciezka.lastIndexOf(u'/');
-    return ukosnik < 0 ? nazwa : sciezka.left(ukosnik + 1) + nazwa;
-}
-
 QString wzorzecTymczasowego(const QString &cel)
 {
     return cel + QStringLiteral(".XXXXXX");
-}
-
-bool pasujeDoWzorca(const QString &nazwa, const QString &nazwaCelu)
-{
-    if (nazwa.size() != nazwaCelu.size() + 7 || !nazwa.startsWith(nazwaCelu) || nazwa.at(nazwaCelu.size()) != u'.')
-        return false;
-    for (qsizetype i = nazwaCelu.size() + 1; i < nazwa.size(); ++i) {
-        const char16_t c = nazwa.at(i).unicode();
-        const bool znak = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        if (!znak)
-            return false;
-    }
-    return true;
 }
 
 Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &tymczasowy)

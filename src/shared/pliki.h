@@ -46,14 +46,10 @@ bool tenSamPlik(int fd, const QString &nazwa);
 // symbolic links. Empty when a link leads nowhere.
 QString celNazwy(const QString &nazwa);
 
-// The directory part of a path ("." for a bare name) joined with a file name.
-QString obok(const QString &sciezka, const QString &nazwa);
-
 // The name a unique temporary file for a rewrite of cel gets: cel's own
-// name, a dot and six letters or digits.
+// name, a dot and six letters or digits, made with O_EXCL, so that no file
+// already there is touched.
 QString wzorzecTymczasowego(const QString &cel);
-// True when nazwa (a bare file name) has that form for the file named cel.
-bool pasujeDoWzorca(const QString &nazwa, const QString &nazwaCelu);
 
 struct Zastapienie
 {
@@ -71,10 +67,12 @@ struct Zastapienie
 };
 
 // Replaces the whole content of the file cel (no link: pass celNazwy's
-// result) with bajty. The new file is tymczasowy: a fixed name, which is
-// created afresh after one left from before is removed, or a name ending in
-// XXXXXX, which gets a unique one. It takes cel's permissions. On any
-// failure cel stays byte for byte as it was and the new file is removed.
+// result) with bajty. The new file is tymczasowy: a fixed name of the
+// program's own (temp.tmp in the working directory), which is created
+// afresh after one left from before is removed, or a name ending in XXXXXX,
+// which gets a unique one. It takes cel's permissions. On any failure cel
+// stays byte for byte as it was and the new file, made by this call, is
+// removed.
 Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &tymczasowy);
 
 } // namespace pliki

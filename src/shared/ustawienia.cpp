@@ -60,6 +60,14 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
         wynik.stan = Zapis::Brak;
         return wynik;
     }
+    QStringList linie = zapis.konfigLinie;
+    linie[nr - 1] = tekst;
+    const QString nowy = linie.join(QStringLiteral("\r\n"));
+    // Every byte decodes to a character of its own, so equal texts are equal
+    // bytes: a rewrite that would change nothing is not made, and so cannot
+    // fail on a read-only or full disk.
+    if (nowy == zapis.konfig)
+        return wynik;
     // A file marked read-only stays as it is, although a rewrite through a
     // new file could replace it.
     if (::access(QFile::encodeName(nazwaPliku).constData(), W_OK) != 0) {
@@ -67,10 +75,7 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
         wynik.blad = pliki::opisBledu(errno);
         return wynik;
     }
-
-    QStringList linie = zapis.konfigLinie;
-    linie[nr - 1] = tekst;
-    const QByteArray bajty = cp1250::zakoduj(linie.join(QStringLiteral("\r\n")));
+    const QByteArray bajty = cp1250::zakoduj(nowy);
 
     // Through a link the rewrite replaces the file at its end, so the link
     // stays.

@@ -32,9 +32,13 @@ void wstawTekst(char *cel, const QString &tekst, int szerokosc)
 
 QString dopasuj(const QString &tekst, int szerokosc)
 {
-    if (tekst.size() >= szerokosc)
-        return tekst.left(szerokosc);
-    return tekst + QString(szerokosc - tekst.size(), QChar(u' '));
+    // Counted in characters, as the field stores one byte for each: a
+    // character beyond 16 bits is two QChars.
+    qsizetype i = 0;
+    int znaki = 0;
+    for (; i < tekst.size() && znaki < szerokosc; ++znaki)
+        i += cp1250::dlugoscZnaku(tekst, i);
+    return tekst.left(i) + QString(szerokosc - znaki, QChar(u' '));
 }
 
 QByteArray bajtyWpisu(const WpisStatystyki &w)

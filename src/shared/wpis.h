@@ -29,7 +29,8 @@ struct WpisStatystyki
     friend bool operator==(const WpisStatystyki &, const WpisStatystyki &) = default;
 };
 
-// A text fitted to a fixed-width field: cut, or padded with spaces.
+// A text fitted to a fixed-width field of szerokosc characters: cut, or
+// padded with spaces.
 QString dopasuj(const QString &tekst, int szerokosc);
 
 // The record's 123 bytes (tag 7 whatever tagGodziny holds).

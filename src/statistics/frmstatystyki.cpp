@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -207,20 +206,23 @@ void frmStatystyki::grds_Click()
     if (odpowiedzUsun != Odpowiedz::Tak)
         return;
 
-    const qint64 n = LiczbaWpisow(QFileInfo(plikStatystyk).size());
-    const WynikUsuniecia wynik = UsunWpis(n + 1 - r, tabela::bajtyRekordu(m_plik, grds->klucz(r)));
+    // The record the row shows, by its number when the grid was built:
+    // records another copy appended since come after it and change nothing,
+    // while a record no longer holding the bytes shown is not deleted.
+    const qint64 t = grds->klucz(r);
+    const WynikUsuniecia wynik = UsunWpis(t, tabela::bajtyRekordu(m_plik, t));
     switch (wynik.stan) {
     case WynikUsuniecia::Stan::Usunieto: {
         wpis = wynik.ostatni;
         grds->RemoveItem(r);
-        // The rewrite normalised the records it kept; the next deletion
-        // compares against what it wrote. Rows above the removed one show
-        // records that moved down a number.
+        // The rewrite normalised the records it kept, another copy's
+        // included; the next deletion compares against what it wrote. Rows
+        // above the removed one show records that moved down a number.
         m_plik = wynik.nowe;
-        m_liczbaWpisow = n - 1;
+        m_liczbaWpisow = LiczbaWpisow(m_plik.size());
         QList<qint64> numery(r - 1);
         for (int i = 1; i < r; ++i)
-            numery[i - 1] = n - i;
+            numery[i - 1] = grds->klucz(i) - 1;
         grds->powiazWiersze(1, numery);
         if (ostrzezenie().liczba >= 0)
             --ostrzezenie().liczba;

@@ -207,15 +207,21 @@ void TestUstawienia::plikNieZwykly()
 void TestUstawienia::nieudanyZapisZostawiaStaryPlik_data()
 {
     QTest::addColumn<bool>("pelnySystem");
-    QTest::addColumn<QString>("powod");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("powod"); // empty: nothing to write, so nothing fails
 
-    QTest::newRow("file-size limit") << false << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
-    QTest::newRow("full file system") << true << QStringLiteral("brak miejsca na dysku");
+    const QString limit = QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+    const QString pelny = QStringLiteral("brak miejsca na dysku");
+    QTest::newRow("file-size limit") << false << statystykiNie << limit;
+    QTest::newRow("full file system") << true << statystykiNie << pelny;
+    QTest::newRow("file-size limit, the line's own text") << false << statystykiTak << QString();
+    QTest::newRow("full file system, the line's own text") << true << statystykiTak << QString();
 }
 
 void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
 {
     QFETCH(bool, pelnySystem);
+    QFETCH(QString, tekst);
     QFETCH(QString, powod);
 
     std::optional<PelnySystemPlikow> system;
@@ -234,10 +240,10 @@ void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
             QVERIFY(system->zapelnij());
         else
             limit.emplace(10);
-        w = ZapiszUstawienie(liniaStatystyki, statystykiNie);
+        w = ZapiszUstawienie(liniaStatystyki, tekst);
     }
 
-    QCOMPARE(w.stan, Zapis::BladPliku);
+    QCOMPARE(w.stan, powod.isEmpty() ? Zapis::Zapisano : Zapis::BladPliku);
     QCOMPARE(w.blad, powod);
     QCOMPARE(czytajPlik(nazwaPliku), trzyLinie);
     QStringList zostaje{nazwaPliku};

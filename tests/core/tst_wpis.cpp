@@ -64,6 +64,8 @@ private slots:
     void wzorcoweBajty();
     void polaTekstowe_data();
     void polaTekstowe();
+    void dopasowaneImie_data();
+    void dopasowaneImie();
 
     void liczbaWpisow_data();
     void liczbaWpisow();
@@ -183,6 +185,42 @@ void TestWpis::polaTekstowe()
     QCOMPARE(z.Czas.size(), 10);
     QCOMPARE(z.Osoba.size(), 60);
     QCOMPARE(z.Osoba, dopasuj(osobaOdczyt, 60));
+}
+
+// The name as the lesson window stores it: fitted to 60 characters, where a
+// character beyond 16 bits (two QChars) and an invisible one are one
+// character each and one "?" each, so the field is 60 bytes of 60
+// characters and the fields after it stay at their offsets.
+void TestWpis::dopasowaneImie_data()
+{
+    QTest::addColumn<QString>("imie");
+    QTest::addColumn<QByteArray>("bajty");
+
+    const QString o59(59, u'o');
+    QTest::newRow("short name padded") << QStringLiteral("Ala") << QByteArray("Ala") + QByteArray(57, ' ');
+    QTest::newRow("wide character counts one")
+        << QStringLiteral("😀") + o59 << QByteArray("?") + QByteArray(59, 'o');
+    QTest::newRow("cut after a wide character") << o59 + QStringLiteral("😀z") << QByteArray(59, 'o') + '?';
+    QTest::newRow("joined characters one ? each")
+        << o59.left(58) + QString::fromUtf16(u"👨‍👩") << QByteArray(58, 'o') + "??";
+    QTest::newRow("invisible characters kept as ?")
+        << QStringLiteral("Al‍a﻿") << QByteArray("Al?a?") + QByteArray(55, ' ');
+}
+
+void TestWpis::dopasowaneImie()
+{
+    QFETCH(QString, imie);
+    QFETCH(QByteArray, bajty);
+
+    WpisStatystyki w = drugi();
+    w.Osoba = dopasuj(imie, WpisStatystyki::szerokoscOsoby);
+    QCOMPARE(w.Osoba.toUcs4().size(), WpisStatystyki::szerokoscOsoby);
+    QVERIFY(imie.startsWith(w.Osoba.trimmed()));
+    const QByteArray b = bajtyWpisu(w);
+    QCOMPARE(b.size(), 123);
+    QCOMPARE(b.mid(57, 60), bajty);
+    QCOMPARE(b.left(57), bajtyWpisu(drugi()).left(57));
+    QCOMPARE(b.mid(117), QByteArray(6, '\0'));
 }
 
 void TestWpis::liczbaWpisow_data()

@@ -70,6 +70,22 @@ QList<quint64> stos()
     return okna;
 }
 
+QList<quint64> oknaProcesu(qint64 pid, const QString &tytul)
+{
+    // Not through uruchom: finding nothing is an answer here, not a failure.
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                        QString::number(pid), QStringLiteral("--name"), tytul});
+    p.waitForFinished(10000);
+    QList<quint64> okna;
+    for (const QByteArray &w : p.readAllStandardOutput().split('\n')) {
+        if (!w.trimmed().isEmpty())
+            okna.append(w.trimmed().toULongLong());
+    }
+    return okna;
+}
+
 qsizetype miejsceNaStosie(const QWidget *okno)
 {
     return stos().indexOf(quint64(okno->window()->winId()));

@@ -29,6 +29,10 @@ QList<quint64> stos();
 // Position of a top-level widget's window in stos(), -1 when not there.
 qsizetype miejsceNaStosie(const QWidget *okno);
 
+// Visible windows of the process pid whose title matches the regular
+// expression (xdotool's), for windows of another program.
+QList<quint64> oknaProcesu(qint64 pid, const QString &tytul);
+
 // Lets the X server and Qt catch up (a round trip, then pending events).
 void poczekaj(int ms = 100);
 

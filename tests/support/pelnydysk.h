@@ -3,8 +3,9 @@
 // grow beyond a size (a write past it fails with EFBIG; SIGXFSZ is ignored
 // meanwhile), which works everywhere. PelnySystemPlikow mounts a small
 // tmpfs, in a mount namespace of the test process's own, and fills it to the
-// last byte, so writes fail with ENOSPC as on a real full disk; where the
-// process may not mount, ok() is false and the test skips.
+// last byte, so writes fail with ENOSPC as on a real full disk, or makes it
+// read-only, so they fail with EROFS even for root; where the process may not
+// mount, ok() is false and the test skips.
 #pragma once
 
 #include <QByteArray>
@@ -95,6 +96,14 @@ public:
         }
         close(fd);
         return pelny;
+    }
+
+    // Lets nothing be written any more; call it once the test's own files
+    // are there.
+    bool tylkoDoOdczytu() const
+    {
+        return mount(nullptr, QFile::encodeName(m_katalog).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)
+            == 0;
     }
 
 private:

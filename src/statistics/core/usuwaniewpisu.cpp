@@ -5,7 +5,6 @@
 #include "tabelastatystyk.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
@@ -73,13 +72,15 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     }
 
     // Through a link the new file goes beside the file at the link's end and
-    // replaces that one, so the link and its target stay one file.
+    // replaces that one, so the link and its target stay one file. That
+    // folder is not the program's: the new file gets a name no file there
+    // has, so nothing of its own is replaced or removed.
     const QString cel = pliki::celNazwy(plik);
     if (cel.isEmpty()) {
         wynik.blad = QStringLiteral("nie można otworzyć pliku %1 (%2)").arg(plik, pliki::opisBledu(ENOENT));
         return wynik;
     }
-    const QString nowy = cel == plik ? tymczasowy : pliki::obok(cel, QFileInfo(tymczasowy).fileName());
+    const QString nowy = cel == plik ? tymczasowy : pliki::wzorzecTymczasowego(cel);
     const pliki::Zastapienie z = pliki::zastapPlik(cel, nowe, nowy);
     const QString powod = pliki::opisBledu(z.kod);
     switch (z.etap) {

@@ -4,8 +4,9 @@
 // either all the old records or all the kept ones. Any failure leaves
 // osoby.db as it was and no temp.tmp behind. The whole deletion holds the
 // record file's lock, so another copy's append waits and then goes into the
-// new file. When osoby.db is a link, temp.tmp lies beside its target and
-// replaces the target.
+// new file. When osoby.db is a link, the new file lies beside its target,
+// under a fresh name of the target's own (as the settings rewrite names
+// its new file), and replaces the target.
 #pragma once
 
 #include "plikwpisow.h"

@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -65,6 +66,8 @@ private slots:
     void idleStateAfterLoad();
     void settingsAtLoad_data();
     void settingsAtLoad();
+    void settingsOnDiskThatTakesNoWrite_data();
+    void settingsOnDiskThatTakesNoWrite();
     void handPlacementOpensAtStart();
     void nextAfterFinishedExercise();
     void resetOfFilledBoxRunsChangeHandler();
@@ -271,6 +274,56 @@ void TestFrmIndex::settingsAtLoad()
         QVERIFY(po.endsWith("\r\nbledynabierzaco: tak"));
     else
         QCOMPARE(po, ini);
+}
+
+void TestFrmIndex::settingsOnDiskThatTakesNoWrite_data()
+{
+    QTest::addColumn<bool>("pelny"); // a full disk, else a read-only file system
+    QTest::addColumn<QString>("powod");
+    QTest::newRow("full disk") << true << QStringLiteral("brak miejsca na dysku");
+    QTest::newRow("read-only file system") << false << QStringLiteral("system plików jest tylko do odczytu");
+}
+
+// The ticks at load find their lines as they would write them: nothing is
+// written, so a disk that takes no write shows no message. A real change
+// still meets the disk, and its failure is told.
+void TestFrmIndex::settingsOnDiskThatTakesNoWrite()
+{
+    QFETCH(bool, pelny);
+    QFETCH(QString, powod);
+    PelnySystemPlikow dysk(m_s->sciezka(QStringLiteral("dysk")));
+    if (!dysk.ok())
+        QSKIP("this process may not mount a file system");
+    const QByteArray ini = "intro: tak\r\nstatystyki: tak\r\nbledynabierzaco: tak\r\n";
+    const QString plikIni = dysk.sciezka(QStringLiteral("molvex.ini"));
+    QVERIFY(QFile::copy(QStringLiteral(MOLVEX_DATA_DIR "/txtMolvexUklad.txt"),
+                        dysk.sciezka(QStringLiteral("txtMolvexUklad.txt"))));
+    {
+        QFile f(plikIni);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(ini) == ini.size());
+    }
+    QVERIFY(QDir::setCurrent(dysk.sciezka(QString())));
+    const auto powrot = qScopeGuard([this] { QDir::setCurrent(m_s->sciezka(QString())); });
+    QVERIFY(pelny ? dysk.zapelnij() : dysk.tylkoDoOdczytu());
+    const auto zawartosc = [&] {
+        QFile f(plikIni);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    frmIndex &f = frmIndex::instancja();
+    f.Show();
+    QVERIFY(m_s->komunikaty.isEmpty());
+    QVERIFY(f.Check1->isChecked());
+    frmMOLVEXuklad *u = frmMOLVEXuklad::jesliIstnieje();
+    QVERIFY(u && u->isVisible() && u->chck->isChecked());
+    QCOMPARE(zawartosc(), ini);
+
+    QTest::mouseClick(u->chck, Qt::LeftButton);
+    QVERIFY(!u->chck->isChecked());
+    QCOMPARE(m_s->komunikaty.size(), 1);
+    QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("Nie można zapisać ustawienia w pliku molvex.ini:\n") + powod
+                                             + QStringLiteral("\nPlik pozostał bez zmian."));
+    QCOMPARE(zawartosc(), ini);
 }
 
 void TestFrmIndex::handPlacementOpensAtStart()
@@ -508,6 +561,11 @@ void TestFrmIndex::missingOrShortTextFileLeavesIdle_data()
     QTest::newRow("tests short") << QStringLiteral("txtTesty.txt") << QByteArray("naglowek") << true;
     QTest::newRow("lessons a named pipe") << QStringLiteral("txtLekcje.txt") << QByteArray("|potok") << false;
     QTest::newRow("tests a link to /dev/zero") << QStringLiteral("txtTesty.txt") << QByteArray("|zero") << true;
+    QTest::newRow("lesson text empty")
+        << QStringLiteral("txtLekcje.txt") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\nLekcja 4\r\nTytul\r\n")
+        << false;
+    QTest::newRow("test texts empty") << QStringLiteral("txtTesty.txt") << QByteArray("naglowek") + QByteArray("\r\n").repeated(11)
+                                      << true;
 }
 
 void TestFrmIndex::missingOrShortTextFileLeavesIdle()
@@ -535,6 +593,10 @@ void TestFrmIndex::missingOrShortTextFileLeavesIdle()
     QVERIFY(!f.Text1->isEnabled());
     QVERIFY(f.Label1->Caption().contains(QStringLiteral("Wybierz Lekcje")));
     QVERIFY(f.mnulekcja->isEnabled());
+    // Keys start nothing and store nothing.
+    wpisz(f, QStringLiteral("a "));
+    QVERIFY(!f.tmrCzas->Enabled());
+    QVERIFY(wpisy().isEmpty());
 }
 
 void TestFrmIndex::wholeExerciseFreeMode()

@@ -37,6 +37,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray iniTak("intro: nie\r\nstatystyki: tak\r\nbledynabierzaco: nie");
@@ -145,6 +148,9 @@ private slots:
     void deleteFromKeyboard();
     void deletingTheLastRecord();
     void failedDeletionKeepsFile();
+    void deleteAfterAnotherCopysAppend_data();
+    void deleteAfterAnotherCopysAppend();
+    void fileChangedMeanwhile_data();
     void fileChangedMeanwhile();
     void realBoxesDoNotRepeatActivation();
     void moreRecordsThanTheGridHolds();
@@ -704,22 +710,102 @@ void TestFrmStatystyki::failedDeletionKeepsFile()
     QCOMPARE(Module1::trybUsuwania, -1);
 }
 
-void TestFrmStatystyki::fileChangedMeanwhile()
+namespace {
+
+// Another copy of the program, a process of its own, does to osoby.db what
+// zmiana does while this one shows its window.
+bool innaKopia(const std::function<bool()> &zmiana)
 {
+    const pid_t inna = fork();
+    if (inna == 0)
+        _exit(zmiana() ? 0 : 1);
+    int stan = 0;
+    return inna > 0 && waitpid(inna, &stan, 0) == inna && WIFEXITED(stan) && WEXITSTATUS(stan) == 0;
+}
+
+} // namespace
+
+void TestFrmStatystyki::deleteAfterAnotherCopysAppend_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<int>("numer");
+    QTest::newRow("row 1, the newest shown") << 1 << 3;
+    QTest::newRow("row 2") << 2 << 2;
+    QTest::newRow("row 3, the oldest") << 3 << 1;
+}
+
+// A record appended meanwhile comes after every record shown: the row
+// clicked is deleted, the new record kept, and the rows left go on deleting
+// the records they show.
+void TestFrmStatystyki::deleteAfterAnotherCopysAppend()
+{
+    QFETCH(int, wiersz);
+    QFETCH(int, numer);
     m_s->zapisz(plikStatystyk, rekordy(1, 3));
     m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
     frmStatystyki &f = pokaz();
     uzbroj(f);
-    // An exercise ends meanwhile without showing this window.
-    QVERIFY(DopiszWpis(rekord(9)));
+    QVERIFY(innaKopia([] { return DopiszWpis(rekord(9)); }));
 
-    kliknij(f, 1);
+    kliknij(f, wiersz);
+
+    QCOMPARE(m_s->komunikaty.size(), 2);
+    QVERIFY(m_s->komunikaty.at(1).tekst.endsWith(QStringLiteral(" - Lekcja %1       ").arg(numer)));
+    QList<int> zostaja{1, 2, 3};
+    zostaja.removeOne(numer);
+    QByteArray oczekiwane;
+    for (int i : zostaja)
+        oczekiwane += bajtyWpisu(rekord(i));
+    QCOMPARE(m_s->czytaj(plikStatystyk), oczekiwane + bajtyWpisu(rekord(9)));
+    QCOMPARE(f.grds->Rows(), 3);
+
+    // Every row left, from the top, deletes the record it shows.
+    QVERIFY(innaKopia([] { return DopiszWpis(rekord(10)); }));
+    for (int i = 2; i >= 1; --i) {
+        QCOMPARE(f.grds->TextMatrix(1, 2), rekord(zostaja.at(i - 1)).Lekcja);
+        kliknij(f, 1);
+    }
+    for (const Komunikat &k : std::as_const(m_s->komunikaty))
+        QVERIFY2(!k.tekst.contains(QStringLiteral("zmienił")), qPrintable(k.tekst));
+    QCOMPARE(m_s->czytaj(plikStatystyk), bajtyWpisu(rekord(9)) + bajtyWpisu(rekord(10)));
+    QCOMPARE(f.grds->Rows(), 1);
+
+    // The next activation shows the other copy's records.
+    f.Hide();
+    f.Show();
+    QCOMPARE(f.grds->Rows(), 3);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(10).Lekcja);
+}
+
+void TestFrmStatystyki::fileChangedMeanwhile_data()
+{
+    QTest::addColumn<int>("wiersz");
+    QTest::addColumn<QByteArray>("plik"); // osoby.db as the other copy leaves it
+    QTest::newRow("the oldest deleted elsewhere, the newest asked for") << 1 << rekordy(2, 2);
+    QTest::newRow("the newest deleted elsewhere, and asked for") << 1 << rekordy(1, 2);
+    QTest::newRow("the record asked for rewritten") << 2 << rekordy(1, 1) + rekordy(7, 1) + rekordy(3, 1);
+}
+
+// A record that is not where the grid found it, or no longer holds what
+// the row shows, is not deleted: the learner is told and the grid shows
+// the file as it now is.
+void TestFrmStatystyki::fileChangedMeanwhile()
+{
+    QFETCH(int, wiersz);
+    QFETCH(QByteArray, plik);
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    m_s->zapisz(plikStatystyk, plik);
+
+    kliknij(f, wiersz);
 
     QCOMPARE(m_s->komunikaty.size(), 3);
     QVERIFY(m_s->komunikaty.last().tekst.contains(QStringLiteral("Nic nie usunięto")));
-    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3) + bajtyWpisu(rekord(9)));
-    QCOMPARE(f.grds->Rows(), 5);
-    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(9).Lekcja);
+    QCOMPARE(m_s->czytaj(plikStatystyk), plik);
+    QCOMPARE(f.grds->Rows(), int(plik.size() / WpisStatystyki::rozmiar) + 1);
+    QCOMPARE(f.grds->TextMatrix(1, 2), wpisZBajtow(QByteArrayView(plik).last(WpisStatystyki::rozmiar)).Lekcja);
 }
 
 void TestFrmStatystyki::realBoxesDoNotRepeatActivation()

@@ -38,6 +38,7 @@ private slots:
     void writeFailureLeavesOldFile();
     void specialFileLeftAlone_data();
     void specialFileLeftAlone();
+    void linkStaysLink_data();
     void linkStaysLink();
     void appendsOfAnotherCopyKept();
 
@@ -238,21 +239,49 @@ void TestUsuwanieWpisu::specialFileLeftAlone()
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
+void TestUsuwanieWpisu::linkStaysLink_data()
+{
+    QTest::addColumn<rlim_t>("limit");
+    QTest::newRow("deleted") << rlim_t(RLIM_INFINITY);
+    QTest::newRow("new file cut by a file-size limit") << rlim_t(200);
+}
+
+// The folder of a link's target is not the program's: the new file there
+// gets a fresh name, and a temp.tmp or any other file there is neither
+// replaced nor removed, whether the deletion succeeds or fails.
 void TestUsuwanieWpisu::linkStaysLink()
 {
+    QFETCH(rlim_t, limit);
     const QString cel = QStringLiteral("inny/wyniki.db");
     QVERIFY(QDir().mkdir(QStringLiteral("inny")));
     zapisz(cel, plik(3));
     QVERIFY(QFile::link(cel, plikStatystyk));
-    zapisz(QStringLiteral("inny/temp.tmp"), plik(7));
+    const QStringList cudze{"temp.tmp", "wyniki.db.abc123", "wyniki.db.tmp"};
+    for (const QString &n : cudze)
+        zapisz(QStringLiteral("inny/") + n, n.toUtf8());
 
-    QCOMPARE(UsunWpis(2, rekord(2)).stan, WynikUsuniecia::Stan::Usunieto);
+    rlimit dawny{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &dawny) == 0);
+    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit nowy = dawny;
+    nowy.rlim_cur = limit;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &nowy) == 0);
+    const WynikUsuniecia w = UsunWpis(2, rekord(2));
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    std::signal(SIGXFSZ, dawnySygnal);
 
+    const bool usunieto = limit == RLIM_INFINITY;
+    QCOMPARE(w.stan, usunieto ? WynikUsuniecia::Stan::Usunieto : WynikUsuniecia::Stan::Blad);
     QVERIFY(QFileInfo(plikStatystyk).isSymLink());
-    QCOMPARE(czytaj(cel), rekord(1) + rekord(3));
-    QCOMPARE(czytaj(plikStatystyk), rekord(1) + rekord(3));
+    const QByteArray zostaje = usunieto ? rekord(1) + rekord(3) : plik(3);
+    QCOMPARE(czytaj(cel), zostaje);
+    QCOMPARE(czytaj(plikStatystyk), zostaje);
     QVERIFY(!QFile::exists(plikTymczasowy));
-    QCOMPARE(QDir(QStringLiteral("inny")).entryList(QDir::Files), QStringList{"wyniki.db"});
+    QStringList wszystkie = cudze;
+    wszystkie.insert(1, QStringLiteral("wyniki.db"));
+    QCOMPARE(QDir(QStringLiteral("inny")).entryList(QDir::Files | QDir::Hidden, QDir::Name), wszystkie);
+    for (const QString &n : cudze)
+        QCOMPARE(czytaj(QStringLiteral("inny/") + n), n.toUtf8());
 }
 
 void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
