@@ -220,7 +220,7 @@ void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)
 // goes through the same key check as the key that does it.
 void PoleTekstowe::contextMenuEvent(QContextMenuEvent *e)
 {
-    QMenu menu;
+    QMenu menu(this);
     const auto pozycja = [&](const QString &tekst, QKeySequence::StandardKey klawisz, const QString &ikona,
                              bool wlaczona, const std::function<void()> &zrob) {
         QString napis = tekst;
