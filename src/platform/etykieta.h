@@ -2,13 +2,6 @@
 // lone CR or a lone LF, wraps at the label's width and is cut off where it
 // does not fit; transparent or opaque, with or without a single-line border.
 // A bordered label starts its text a pixel inside the border.
-//
-// A caption far longer than the label can show (a lesson text of tens of
-// thousands of characters) reaches QLabel only as far as it can be seen,
-// with two lines to spare, so the visible lines wrap exactly as the whole
-// caption's do. Repainting the label, which happens whenever a label lying
-// over it changes, then lays out a few hundred characters instead of all.
-// Caption() is always the whole caption.
 #pragma once
 
 #include <QLabel>
@@ -36,10 +29,6 @@ public:
     void setFontSize(double punkty);
     void setFontBold(bool pogrubiona);
     void setFontUnderline(bool podkreslona);
-
-protected:
-    void changeEvent(QEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
 
 private:
     QString tekstDoPokazania() const;

@@ -3,39 +3,14 @@
 #include "cp1250.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTextBlock>
+#include <QStyleHints>
 #include <QTextDocument>
-#include <QTextLayout>
-
-#include <bitset>
 
 namespace {
-
-// Printable Windows-1250 characters and line breaks, which draw the same
-// with and without OpenType shaping.
-bool bezKsztaltowania(QStringView tekst)
-{
-    static const std::bitset<0x10000> proste = [] {
-        std::bitset<0x10000> p;
-        QByteArray bajty(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            bajty[b] = char(b);
-        for (QChar z : cp1250::odkoduj(bajty)) {
-            const char16_t u = z.unicode();
-            p[u] = u >= 0x20 && u != 0x7F && (u < 0x80 || u >= 0xA0);
-        }
-        p[u'\n'] = true;
-        return p;
-    }();
-    for (QChar z : tekst) {
-        if (!proste[z.unicode()])
-            return false;
-    }
-    return true;
-}
 
 QString tekstQt(const QTextDocument *d)
 {
@@ -57,47 +32,13 @@ PoleTekstowe::PoleTekstowe(QWidget *rodzic)
     connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
 }
 
-// The box lays out its text without OpenType shaping while the text holds
-// only printable Windows-1250 characters and line breaks: such text draws
-// the same either way, and each edit lays out the whole paragraph again,
-// which for a long typed text costs much less unshaped. Any other character
-// brings shaping back. Only the style strategy of the font set changes.
-void PoleTekstowe::changeEvent(QEvent *e)
-{
-    if (e->type() == QEvent::FontChange && zKsztaltowaniem(font()) != font()) {
-        setFont(zKsztaltowaniem(font())); // raises the change again, handled below
-        return;
-    }
-    QPlainTextEdit::changeEvent(e);
-}
-
-QFont PoleTekstowe::zKsztaltowaniem(QFont f) const
-{
-    const int s = m_ksztaltowanie ? f.styleStrategy() & ~QFont::PreferNoShaping
-                                  : f.styleStrategy() | QFont::PreferNoShaping;
-    f.setStyleStrategy(QFont::StyleStrategy(s));
-    return f;
-}
-
 void PoleTekstowe::poZmianie()
 {
-    // A paragraph's layout keeps its shaped text until the paragraph
-    // changes again, so placing the cursor and painting after an edit do
-    // not analyse and shape the whole paragraph once more each.
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
-        if (!b.layout()->cacheEnabled())
-            b.layout()->setCacheEnabled(true);
-    }
     QString t = tekstQt(document());
     if (t == m_ostatni)
         return;
     m_ostatni = std::move(t);
     m_dlugosc = m_ostatni.size() + m_ostatni.count(u'\n');
-    const bool ksztaltowanie = !bezKsztaltowania(m_ostatni);
-    if (ksztaltowanie != m_ksztaltowanie) {
-        m_ksztaltowanie = ksztaltowanie;
-        setFont(zKsztaltowaniem(font()));
-    }
     emit Change();
 }
 
@@ -123,7 +64,7 @@ void PoleTekstowe::setLocked(bool zablokowane)
     if (m_zablokowane == zablokowane)
         return;
     m_zablokowane = zablokowane;
-    // Read-only also stops the context menu's cut and delete; the caret is
+    // Read-only also takes the edits out of the context menu; the caret is
     // kept visible so the box does not flicker during a short lock.
     setReadOnly(zablokowane);
     if (zablokowane)
@@ -275,34 +216,50 @@ void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)
     QPlainTextEdit::insertFromMimeData(zrodlo);
 }
 
+// The entries of Qt's own menu, in its order and with its captions; an edit
+// goes through the same key check as the key that does it.
 void PoleTekstowe::contextMenuEvent(QContextMenuEvent *e)
 {
-    static const QList<QPair<QString, int>> edycje = {
-        {QStringLiteral("edit-undo"), 26}, {QStringLiteral("edit-redo"), 25}, {QStringLiteral("edit-cut"), 24},
-        {QStringLiteral("edit-paste"), 22}, {QStringLiteral("edit-delete"), 127},
+    QMenu menu(this);
+    const auto pozycja = [&](const QString &tekst, QKeySequence::StandardKey klawisz, const QString &ikona,
+                             bool wlaczona, const std::function<void()> &zrob) {
+        QString napis = tekst;
+        if (klawisz != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            napis += u'\t' + QKeySequence(klawisz).toString(QKeySequence::NativeText);
+        QAction *a = menu.addAction(QIcon::fromTheme(ikona), napis, this, zrob);
+        a->setEnabled(wlaczona);
     };
-    std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
-    for (QAction *a : menu->actions()) {
-        const auto it = std::find_if(edycje.begin(), edycje.end(),
-                                     [a](const auto &p) { return p.first == a->objectName(); });
-        if (it == edycje.end())
-            continue;
-        // The menu's edit goes through the same key check as its keys.
-        auto *zastepcza = new QAction(a->text(), menu.get());
-        zastepcza->setEnabled(a->isEnabled());
-        zastepcza->setShortcut(a->shortcut());
-        const int kod = it->second;
-        connect(zastepcza, &QAction::triggered, this, [this, a, kod] {
+    const auto jakKlawisz = [this](int kod, std::function<void()> edycja) {
+        return [this, kod, edycja] {
             if (KeyPress)
                 KeyPress(kod);
             if (m_zablokowane)
                 return;
             m_wKlawiszu = true;
-            a->trigger();
+            edycja();
             m_wKlawiszu = false;
-        });
-        menu->insertAction(a, zastepcza);
-        a->setVisible(false);
+        };
+    };
+    const bool zaznaczenie = textCursor().hasSelection();
+    // A read-only (locked) box offers only what leaves the text as it is.
+    if (!isReadOnly()) {
+        pozycja(tr("&Undo"), QKeySequence::Undo, QStringLiteral("edit-undo"), document()->isUndoAvailable(),
+                jakKlawisz(26, [this] { undo(); }));
+        pozycja(tr("&Redo"), QKeySequence::Redo, QStringLiteral("edit-redo"), document()->isRedoAvailable(),
+                jakKlawisz(25, [this] { redo(); }));
+        menu.addSeparator();
+        pozycja(tr("Cu&t"), QKeySequence::Cut, QStringLiteral("edit-cut"), zaznaczenie,
+                jakKlawisz(24, [this] { cut(); }));
     }
-    menu->exec(e->globalPos());
+    pozycja(tr("&Copy"), QKeySequence::Copy, QStringLiteral("edit-copy"), zaznaczenie, [this] { copy(); });
+    if (!isReadOnly()) {
+        pozycja(tr("&Paste"), QKeySequence::Paste, QStringLiteral("edit-paste"), canPaste(),
+                jakKlawisz(22, [this] { paste(); }));
+        pozycja(tr("Delete"), QKeySequence::UnknownKey, QStringLiteral("edit-delete"), zaznaczenie,
+                jakKlawisz(127, [this] { textCursor().removeSelectedText(); }));
+    }
+    menu.addSeparator();
+    pozycja(tr("Select All"), QKeySequence::SelectAll, QStringLiteral("edit-select-all"), !document()->isEmpty(),
+            [this] { selectAll(); });
+    menu.exec(e->globalPos());
 }

@@ -54,18 +54,15 @@ protected:
     void insertFromMimeData(const QMimeData *zrodlo) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     bool focusNextPrevChild(bool dalej) override;
-    void changeEvent(QEvent *e) override;
 
 private:
     void poZmianie();
     void wpiszZnaki(QStringView tekst);
-    QFont zKsztaltowaniem(QFont f) const;
 
     QString m_ostatni;
     qsizetype m_dlugosc = 0;
     bool m_zablokowane = false;
     bool m_wKlawiszu = false;
-    bool m_ksztaltowanie = false;
     QColor m_kolorTekstu = Qt::black;
     QColor m_kolorTla = Qt::white;
 };

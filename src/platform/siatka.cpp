@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 class ModelSiatki : public QAbstractTableModel
 {
@@ -18,17 +17,13 @@ public:
     struct Wiersz
     {
         qint64 klucz = -1;
-        // The row's own texts, or a bound row's texts once the source gave
-        // them; shorter than the row: the rest is empty.
+        // A row's own texts; shorter than the row: the rest is empty.
         QList<QString> teksty;
-        bool pobrane = false;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Bound rows take their texts from the source when first shown.
-    mutable QList<Wiersz> wiersze;
-    mutable int pobranych = 0;
+    QList<Wiersz> wiersze;
     QList<QString> naglowki = QList<QString>(2);
     int kolumny = 2;
     Siatka::Zrodlo zrodlo;
@@ -46,31 +41,10 @@ public:
 
     QString tekst(int wiersz, int kolumna) const
     {
-        Wiersz &w = wiersze[wiersz];
-        if (w.klucz >= 0 && !w.pobrane)
-            pobierz(w);
-        return w.teksty.value(kolumna);
-    }
-
-    // Keeps the texts of the rows shown; scrolling through a grid of tens of
-    // thousands of rows drops them now and then rather than keeping all.
-    void pobierz(Wiersz &w) const
-    {
-        if (++pobranych > 4096) {
-            for (Wiersz &x : wiersze) {
-                if (x.klucz >= 0)
-                    zapomnij(x);
-            }
-            pobranych = 1;
-        }
-        w.teksty = zrodlo ? zrodlo(w.klucz) : QList<QString>();
-        w.pobrane = true;
-    }
-
-    static void zapomnij(Wiersz &w)
-    {
-        w.teksty.clear();
-        w.pobrane = false;
+        const Wiersz &w = wiersze.at(wiersz);
+        if (w.klucz < 0)
+            return w.teksty.value(kolumna);
+        return zrodlo ? zrodlo(w.klucz, kolumna) : QString();
     }
 
     QVariant data(const QModelIndex &i, int rola) const override
@@ -147,11 +121,6 @@ public:
             }
             endRemoveColumns();
         }
-        // Bound rows ask the source again for the columns they now have.
-        for (Wiersz &w : wiersze) {
-            if (w.klucz >= 0)
-                zapomnij(w);
-        }
     }
 };
 
@@ -209,71 +178,6 @@ public:
             return int(linie.rgba());
         return QProxyStyle::styleHint(co, opcja, widget, zwrot);
     }
-
-    // The parts of a cell that holds only text, as Qt's common style lays
-    // them out when a selected row is highlighted whole (as a table's
-    // are): the text takes the whole cell, there is no check box and the
-    // decoration is empty. The common style finds this by laying the text
-    // out first, once more for every cell painted, and then sets it aside.
-    QRect subElementRect(SubElement co, const QStyleOption *opcja, const QWidget *widget) const override
-    {
-        const auto *v = qstyleoption_cast<const QStyleOptionViewItem *>(opcja);
-        const bool samTekst = v && v->showDecorationSelected
-            && v->decorationPosition == QStyleOptionViewItem::Left
-            && !(v->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration))
-            && stylWspolny();
-        if (samTekst) {
-            const QRect &r = v->rect;
-            switch (co) {
-            case SE_ItemViewItemCheckIndicator:
-                return QRect();
-            case SE_ItemViewItemDecoration:
-                return alignedRect(v->direction, v->decorationAlignment, QSize(0, 0),
-                                   QRect(v->direction == Qt::RightToLeft ? r.x() + r.width() : r.x(), r.y(), 0,
-                                         r.height()));
-            case SE_ItemViewItemText:
-            case SE_ItemViewItemFocusRect:
-                return v->rect;
-            default:
-                break;
-            }
-        }
-        return QProxyStyle::subElementRect(co, opcja, widget);
-    }
-
-private:
-    // Styles that take these parts from the common style unchanged.
-    bool stylWspolny() const
-    {
-        const QString nazwa = baseStyle()->name();
-        return nazwa == QLatin1String("fusion") || nazwa == QLatin1String("windows");
-    }
-};
-
-// Blanks at the end of a left-aligned cell text draw nothing (unless the
-// font lines them), but laying them out is much of a cell's paint (a name
-// is 60 characters wide): the text is painted without them. Its size hint,
-// which fits a column to its contents, still counts them.
-class DelegatSiatki : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
-    {
-        QStyleOptionViewItem opcja = o;
-        initStyleOption(&opcja, i);
-        const QFont &f = opcja.font;
-        if ((opcja.displayAlignment & Qt::AlignLeft) && !f.underline() && !f.strikeOut() && !f.overline()) {
-            qsizetype koniec = opcja.text.size();
-            while (koniec > 0 && opcja.text.at(koniec - 1) == u' ')
-                --koniec;
-            opcja.text.truncate(koniec);
-        }
-        const QWidget *w = opcja.widget;
-        QStyle *styl = w ? w->style() : QApplication::style();
-        styl->drawControl(QStyle::CE_ItemViewItem, &opcja, p, w);
-    }
 };
 
 namespace {
@@ -293,7 +197,6 @@ Siatka::Siatka(QWidget *rodzic)
 {
     m_styl->setParent(this);
     setStyle(m_styl);
-    setItemDelegate(new DelegatSiatki(this));
     setHorizontalHeader(m_naglowek);
     setModel(m_model);
     m_model->ustawWiersze(1);
@@ -361,11 +264,8 @@ void Siatka::Clear()
 {
     for (QString &t : m_model->naglowki)
         t.clear();
-    for (ModelSiatki::Wiersz &w : m_model->wiersze) {
-        w.klucz = -1;
-        ModelSiatki::zapomnij(w);
-    }
-    m_model->pobranych = 0;
+    for (ModelSiatki::Wiersz &w : m_model->wiersze)
+        w = {};
     m_model->wszystkoZmienione();
     naglowekZmieniony(0, Cols() - 1);
 }
@@ -464,11 +364,12 @@ void Siatka::setTextMatrix(int wiersz, int kolumna, const QString &tekst)
         return;
     }
     ModelSiatki::Wiersz &w = m_model->wiersze[wiersz - 1];
+    // A bound row takes its texts over from the source.
     if (w.klucz >= 0) {
-        if (!w.pobrane)
-            m_model->pobierz(w);
+        w.teksty.resize(Cols());
+        for (int k = 0; k < Cols(); ++k)
+            w.teksty[k] = m_model->tekst(wiersz - 1, k);
         w.klucz = -1;
-        w.pobrane = false;
     }
     if (w.teksty.size() <= kolumna)
         w.teksty.resize(kolumna + 1);
@@ -528,10 +429,6 @@ void Siatka::setGridColorFixed(const QColor &kolor)
 void Siatka::ustawZrodlo(Zrodlo zrodlo)
 {
     m_model->zrodlo = std::move(zrodlo);
-    for (ModelSiatki::Wiersz &w : m_model->wiersze) {
-        if (w.klucz >= 0)
-            ModelSiatki::zapomnij(w);
-    }
     m_model->wszystkoZmienione();
 }
 
@@ -540,11 +437,8 @@ void Siatka::powiazWiersze(int pierwszy, const QList<qint64> &klucze)
     if (pierwszy < 1 || klucze.isEmpty())
         return;
     const int ostatni = qMin(pierwszy + int(klucze.size()) - 1, Rows() - 1);
-    for (int r = pierwszy; r <= ostatni; ++r) {
-        ModelSiatki::Wiersz &w = m_model->wiersze[r - 1];
-        w.klucz = klucze.at(r - pierwszy);
-        ModelSiatki::zapomnij(w);
-    }
+    for (int r = pierwszy; r <= ostatni; ++r)
+        m_model->wiersze[r - 1] = {klucze.at(r - pierwszy), {}};
     if (ostatni >= pierwszy)
         emit m_model->dataChanged(m_model->index(pierwszy - 1, 0), m_model->index(ostatni - 1, Cols() - 1),
                                   {Qt::DisplayRole});

@@ -3,9 +3,7 @@
 // rows 1 and on are the model's rows, without a fixed column. A cell's text
 // is either set through TextMatrix or, for a row bound to a key, asked from
 // the grid's source when the view needs it, so a grid of tens of thousands
-// of rows holds one key a row instead of a string a cell. The source gives
-// a bound row's texts all at once; the row keeps them until it is bound
-// again or cleared, so repainting a row asks for nothing. Row heights and
+// of rows holds one key a row instead of a string a cell. Row heights and
 // column widths are in twips.
 #pragma once
 
@@ -74,12 +72,11 @@ public:
     void setGridColor(const QColor &kolor);
     void setGridColorFixed(const QColor &kolor);
 
-    // Texts of a bound row, column by column, from its key; columns it
-    // does not give are empty.
-    using Zrodlo = std::function<QList<QString>(qint64 klucz)>;
+    // The text of a bound row's cell, from the row's key and the column.
+    using Zrodlo = std::function<QString(qint64 klucz, int kolumna)>;
     void ustawZrodlo(Zrodlo zrodlo);
     // Binds rows pierwszy, pierwszy + 1, ... to the keys given, in order;
-    // their texts are asked from the source anew.
+    // their cells' texts are asked from the source whenever they are shown.
     void powiazWiersze(int pierwszy, const QList<qint64> &klucze);
     // The key of a bound row, -1 for a row with texts of its own.
     qint64 klucz(int wiersz) const;

@@ -172,21 +172,6 @@ bool PlikWpisow::przytnij(qint64 dlugosc)
     return true;
 }
 
-namespace {
-
-qint64 &licznikDopisanych()
-{
-    static qint64 n = 0;
-    return n;
-}
-
-} // namespace
-
-qint64 dopisanychWpisow()
-{
-    return licznikDopisanych();
-}
-
 bool DopiszWpis(const WpisStatystyki &wpis, QString *blad)
 {
     PlikWpisow plik(plikStatystyk);
@@ -210,6 +195,5 @@ bool DopiszWpis(const WpisStatystyki &wpis, QString *blad)
         plik.przytnij(dawnaDlugosc);
         return porazka(powod);
     }
-    ++licznikDopisanych();
     return true;
 }

@@ -76,6 +76,3 @@ private:
 // Appends a record to osoby.db under its lock. On failure the file keeps its
 // former length and records, and blad says why.
 bool DopiszWpis(const WpisStatystyki &wpis, QString *blad = nullptr);
-
-// Records DopiszWpis has appended since the program started.
-qint64 dopisanychWpisow();

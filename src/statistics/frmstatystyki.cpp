@@ -20,27 +20,6 @@
 
 using namespace Module1;
 
-namespace {
-
-// The record count the learner was last told exceeds the grid, carried
-// along with this program's own appends and deletions: the message comes
-// again only when others have changed the count since.
-struct Ostrzezenie
-{
-    qint64 liczba = -1;
-    qint64 dopisanych = 0;
-
-    qint64 oczekiwana() const { return liczba + (dopisanychWpisow() - dopisanych); }
-};
-
-Ostrzezenie &ostrzezenie()
-{
-    static Ostrzezenie o;
-    return o;
-}
-
-} // namespace
-
 frmStatystyki::frmStatystyki()
     : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
 {
@@ -63,7 +42,7 @@ frmStatystyki::frmStatystyki()
 
     mnuEsc = pasekMenu()->addAction(QStringLiteral("Esc (zamknij okno)"));
 
-    grds->ustawZrodlo([this](qint64 numer) { return tekstyWiersza(numer); });
+    grds->ustawZrodlo([this](qint64 numer, int kolumna) { return tekstKomorki(numer, kolumna); });
 
     connect(mnuEsc, &QAction::triggered, this, &frmStatystyki::mnuEsc_Click);
     connect(Command1, &QPushButton::clicked, this, &frmStatystyki::Command1_Click);
@@ -71,10 +50,9 @@ frmStatystyki::frmStatystyki()
     connect(grds, &Siatka::wybranoWiersz, this, &frmStatystyki::grds_Click);
 }
 
-// A row's record is decoded once for all its cells.
-QList<QString> frmStatystyki::tekstyWiersza(qint64 numer) const
+QString frmStatystyki::tekstKomorki(qint64 numer, int kolumna) const
 {
-    return tabela::tekstyWiersza(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), QLocale(), m_formatDaty);
+    return tabela::tekstKomorki(wpisZBajtow(tabela::bajtyRekordu(m_plik, numer)), kolumna, QLocale(), m_formatDaty);
 }
 
 // A short date with a month's name can be wider than its column; the
@@ -134,10 +112,8 @@ bool frmStatystyki::zbudujSiatke()
     if (wiersze > 0)
         wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
 
-    Ostrzezenie &o = ostrzezenie();
-    if (n > wiersze && (o.liczba < 0 || n != o.oczekiwana())) {
-        o.liczba = n;
-        o.dopisanych = dopisanychWpisow();
+    if (n > wiersze && !m_ostrzezono) {
+        m_ostrzezono = true;
         MsgBox(this,
                QStringLiteral("Plik %1 zawiera %2 wpisów. Okno pokazuje najnowsze %3 z nich;\n"
                               "starsze pozostają w pliku.")
@@ -224,8 +200,6 @@ void frmStatystyki::grds_Click()
         for (int i = 1; i < r; ++i)
             numery[i - 1] = grds->klucz(i) - 1;
         grds->powiazWiersze(1, numery);
-        if (ostrzezenie().liczba >= 0)
-            --ostrzezenie().liczba;
         break;
     }
     case WynikUsuniecia::Stan::PlikZmieniony:

@@ -4,9 +4,9 @@
 // by the button and done by a click on a row.
 //
 // The activation reads the file once and keeps its bytes; the grid binds
-// each row to a record number and asks for a row's texts only when it shows
-// the row, keeping them until the next build. Deleting goes through
-// UsunWpis, which replaces the file in one step.
+// each row to a record number and asks for a cell's text only when it shows
+// the cell. Deleting goes through UsunWpis, which replaces the file in one
+// step.
 #pragma once
 
 #include "komunikat.h"
@@ -46,7 +46,7 @@ public:
 private:
     // Grid steps of the activation; false for a file of no bytes at all.
     bool zbudujSiatke();
-    QList<QString> tekstyWiersza(qint64 numer) const;
+    QString tekstKomorki(qint64 numer, int kolumna) const;
     bool dataMiesciSie(const QLocale &locale) const;
 
     // osoby.db as the last build read it, or as this window's own deletion
@@ -55,4 +55,7 @@ private:
     qint64 m_liczbaWpisow = 0;
     // The date format of column 0: empty for the locale's short date.
     QString m_formatDaty;
+    // Whether the learner was told, since the window was loaded, that the
+    // file holds more records than the grid shows.
+    bool m_ostrzezono = false;
 };

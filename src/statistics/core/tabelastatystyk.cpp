@@ -42,14 +42,6 @@ QString tekstKomorki(const WpisStatystyki &w, int kolumna, const QLocale &locale
     }
 }
 
-QList<QString> tekstyWiersza(const WpisStatystyki &w, const QLocale &locale, const QString &formatDaty)
-{
-    QList<QString> teksty(kolumny);
-    for (int k = 0; k < kolumny; ++k)
-        teksty[k] = tekstKomorki(w, k, locale, formatDaty);
-    return teksty;
-}
-
 QByteArrayView bajtyRekordu(QByteArrayView plik, qint64 numer)
 {
     const qint64 poczatek = (numer - 1) * WpisStatystyki::rozmiar;

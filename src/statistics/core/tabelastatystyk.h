@@ -1,12 +1,11 @@
 // What the statistics grid shows of a record: the header row, the column
-// widths and the text of each of the nine cells. The window asks for a row
+// widths and the text of each of the nine cells. The window asks for a cell
 // only when the view paints it, so these stay cheap and widget-free.
 #pragma once
 
 #include "wpis.h"
 
 #include <QByteArrayView>
-#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -33,10 +32,6 @@ inline constexpr qint64 najwiecejWierszy = 32766;
 // field, as a record cut short at the end of the file has, shows as a blank.
 QString tekstKomorki(const WpisStatystyki &wpis, int kolumna, const QLocale &locale,
                      const QString &formatDaty = QString());
-
-// The texts of a record's row, column by column, as tekstKomorki gives them.
-QList<QString> tekstyWiersza(const WpisStatystyki &wpis, const QLocale &locale,
-                             const QString &formatDaty = QString());
 
 // Record numer (from 1) of a file's bytes; a record cut short at the end of
 // the file reads its missing bytes as zero.

@@ -1,7 +1,6 @@
 // Long texts in the lesson window's controls draw exactly as Qt's own
-// label and text box draw them: a label handed only the visible part of a
-// caption of tens of thousands of characters, and the input box laying out
-// its text without shaping and keeping the layout between paints.
+// label and text box draw them: a caption of tens of thousands of
+// characters with its line breaks, and a long typed text in the input box.
 #include "cp1250.h"
 #include "etykieta.h"
 #include "geometria.h"
@@ -109,7 +108,6 @@ void TestDlugieTeksty::longCaptionDrawsAsWhole()
     }
     e.setCaption(caption);
     QCOMPARE(e.Caption(), caption);
-    QVERIFY(e.text().size() < caption.size()); // only what can show reaches QLabel
     QCOMPARE(obraz(&e), obraz(wzorzec(e, &okno2).get()));
 
     e.resize(200, 60);
@@ -133,8 +131,8 @@ void TestDlugieTeksty::textBoxDrawsAsPlainTextBox_data()
 
 // The input box against a QPlainTextEdit with the same font and text: the
 // whole code page, a long typed text and one more character typed, text
-// with control characters and characters outside the code page (which the
-// box shapes again), and the code page once more.
+// with control characters and characters outside the code page, and the
+// code page once more.
 void TestDlugieTeksty::textBoxDrawsAsPlainTextBox()
 {
     QFETCH(bool, pogrubione);

@@ -95,6 +95,8 @@ private slots:
     void stopModePastTheEnd();
     void stopModeLastCharacterEnds();
     void stopModePasteAndDeletionRefused();
+    void contextMenuEditsJudgedAsKeys_data();
+    void contextMenuEditsJudgedAsKeys();
     void countsBeyondSixteenBits();
 
     void resultStaysAfterTheEnd();
@@ -922,13 +924,13 @@ void TestFrmIndex::stopModeLastCharacterEnds()
 
 namespace {
 
-// "Cut" from the input box's context menu.
-void wytnijZMenu(frmIndex &f)
+// An entry of the input box's context menu, by its caption.
+void zMenu(frmIndex &f, const QString &pozycja)
 {
-    QTimer::singleShot(50, [] {
+    QTimer::singleShot(50, [pozycja] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
             for (QAction *a : popup->actions()) {
-                if (a->text().startsWith(QStringLiteral("Cu&t")) && a->isVisible())
+                if (a->text().section(u'\t', 0, 0) == pozycja && a->isVisible())
                     a->trigger();
             }
             popup->close();
@@ -965,16 +967,63 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
 
     // Cutting from the context menu is judged as Ctrl+X.
     f.Text1->selectAll();
-    wytnijZMenu(f);
+    zMenu(f, QStringLiteral("Cu&t"));
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + QChar(24));
     QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
+    // The locked box still copies.
+    QVERIFY(f.Text1->Locked());
+    QApplication::clipboard()->clear();
+    zMenu(f, QStringLiteral("&Copy"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("al"));
 
     // In Free mode the same menu edits as usual.
     f.tmrCzas_Timer();
     f.Option1->click();
     f.Text1->selectAll();
-    wytnijZMenu(f);
+    zMenu(f, QStringLiteral("Cu&t"));
     QCOMPARE(f.Text1->Text(), QString());
+}
+
+void TestFrmIndex::contextMenuEditsJudgedAsKeys_data()
+{
+    QTest::addColumn<QString>("pozycja");
+    QTest::addColumn<int>("kod");
+    QTest::addColumn<bool>("cofniete"); // a step undone first, so that there is one to redo
+
+    QTest::newRow("undo") << QStringLiteral("&Undo") << 26 << false;
+    QTest::newRow("redo") << QStringLiteral("&Redo") << 25 << true;
+    QTest::newRow("cut") << QStringLiteral("Cu&t") << 24 << false;
+    QTest::newRow("paste") << QStringLiteral("&Paste") << 22 << false;
+    QTest::newRow("delete") << QStringLiteral("Delete") << 127 << false;
+}
+
+// Each edit of the input box's context menu is judged as the key that does
+// the same: refused in Stop mode, done in Free mode.
+void TestFrmIndex::contextMenuEditsJudgedAsKeys()
+{
+    QFETCH(QString, pozycja);
+    QFETCH(int, kod);
+    QFETCH(bool, cofniete);
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    wpisz(f, QStringLiteral("al"));
+    if (cofniete)
+        f.Text1->undo();
+    const QString przed = f.Text1->Text();
+
+    f.Text1->selectAll();
+    zMenu(f, pozycja);
+    QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + QChar(kod));
+    QCOMPARE(f.Text1->Text(), przed);
+    QVERIFY(f.Text1->Locked());
+
+    f.tmrCzas_Timer();
+    f.Option1->click();
+    f.Text1->selectAll();
+    zMenu(f, pozycja);
+    QVERIFY(f.Text1->Text() != przed);
 }
 
 void TestFrmIndex::countsBeyondSixteenBits()

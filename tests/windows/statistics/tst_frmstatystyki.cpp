@@ -155,7 +155,7 @@ private slots:
     void realBoxesDoNotRepeatActivation();
     void moreRecordsThanTheGridHolds();
     void secondDeletionAfterOwnRewrite();
-    void bigFileMessageOncePerChangeByOthers();
+    void bigFileMessageOncePerLoad();
     void headerTextsWrapInTheirRow();
     void datesFitTheirColumn_data();
     void datesFitTheirColumn();
@@ -897,7 +897,9 @@ void TestFrmStatystyki::secondDeletionAfterOwnRewrite()
     QCOMPARE(f.grds->TextMatrix(1, 2), rekord(1).Lekcja);
 }
 
-void TestFrmStatystyki::bigFileMessageOncePerChangeByOthers()
+// Told once while the window stays loaded, whoever changes the count
+// meanwhile; loaded again, the window tells it again.
+void TestFrmStatystyki::bigFileMessageOncePerLoad()
 {
     const int n = 32800;
     m_s->zapisz(plikStatystyk, rekordy(1, n));
@@ -909,40 +911,36 @@ void TestFrmStatystyki::bigFileMessageOncePerChangeByOthers()
     frmStatystyki &f = pokaz();
     QCOMPARE(ileOstrzezen(), 1);
 
-    // This window's own deletion and this program's exercise tell nothing new.
+    // This window's own deletion, this program's exercise and another
+    // writer's record.
     uzbroj(f);
     kliknij(f, 1);
     QCOMPARE(m_s->czytaj(plikStatystyk).size(), (n - 1) * WpisStatystyki::rozmiar);
     f.Hide();
     f.Show();
-    QCOMPARE(ileOstrzezen(), 1);
     QVERIFY(DopiszWpis(rekord(n + 1)));
     f.Hide();
     f.Show();
-    QCOMPARE(ileOstrzezen(), 1);
-    // Closed and loaded again, it still remembers.
-    f.close();
-    przetworzZdarzenia();
-    pokaz();
-    QCOMPARE(ileOstrzezen(), 1);
-
-    // Another writer's record changes the count: told again, once.
     QFile plik(m_s->sciezka(plikStatystyk));
     QVERIFY(plik.open(QIODevice::Append));
     plik.write(bajtyWpisu(rekord(n + 2)));
     plik.close();
-    frmStatystyki &g = frmStatystyki::instancja();
-    g.Hide();
-    g.Show();
+    f.Hide();
+    f.Show();
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(n + 2).Lekcja);
+    QCOMPARE(ileOstrzezen(), 1);
+
+    f.close();
+    przetworzZdarzenia();
+    frmStatystyki &g = pokaz();
     QCOMPARE(ileOstrzezen(), 2);
     g.Hide();
     g.Show();
     QCOMPARE(ileOstrzezen(), 2);
 }
 
-// Rows keep the texts they showed only until the next activation: a file
-// rewritten with as many records shows its new records, every row of a
-// grid longer than the rows kept at once reads right.
+// Every row of a long grid reads right, and a file rewritten with as many
+// records shows its new records at the next activation.
 void TestFrmStatystyki::rowsShowTheFileOfTheLastActivation()
 {
     const int n = 5000;
