@@ -198,7 +198,8 @@ void PoleTekstowe::wpiszZnaki(QStringView tekst)
 
 bool PoleTekstowe::focusNextPrevChild(bool dalej)
 {
-    // Only a disabled box asks this: Qt is handing its focus on.
+    // Tab asks this of an enabled box. A disabled one is asked when it is
+    // disabled while it has the focus and Qt hands the focus on.
     if (!isEnabled()) {
         if (QWidget *obszar = parentWidget())
             obszar->setFocus(Qt::OtherFocusReason);

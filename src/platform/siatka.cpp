@@ -305,22 +305,12 @@ void Siatka::setFixedCols(int ile)
     Q_UNUSED(ile);
 }
 
-int Siatka::RowHeight(int wiersz) const
-{
-    return 15 * (wiersz == 0 ? m_naglowek->height() : rowHeight(wiersz - 1));
-}
-
 void Siatka::setRowHeight(int wiersz, int twipy)
 {
     if (wiersz == 0)
         m_naglowek->setFixedHeight(px(twipy));
     else if (wiersz < Rows())
         QTableView::setRowHeight(wiersz - 1, px(twipy));
-}
-
-int Siatka::ColWidth(int kolumna) const
-{
-    return 15 * columnWidth(kolumna);
 }
 
 void Siatka::setColWidth(int kolumna, int twipy)

@@ -35,13 +35,9 @@ public:
     void setCols(int ile);
 
     // One fixed row, no fixed column: the only layout this grid has.
-    int FixedRows() const { return 1; }
-    int FixedCols() const { return 0; }
     void setFixedCols(int ile);
 
-    int RowHeight(int wiersz) const;
     void setRowHeight(int wiersz, int twipy);
-    int ColWidth(int kolumna) const;
     void setColWidth(int kolumna, int twipy);
 
     // Header texts of row 0, separated by "|"; sets Cols to their number.
