@@ -1,67 +1,87 @@
 #include "komunikat.h"
 
-#include "oknox11.h"
 #include "teksty.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontMetrics>
-#include <QGridLayout>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpacerItem>
-#include <QTimer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// Room a title bar needs beside its text: the window icon, the close box
-// and the frame's margins.
-constexpr int miejscePrzyTytule = 90;
-
-// The box is wide enough for its whole title in a bold title-bar font.
-void szerokoscNaTytul(QMessageBox &box)
+// A box stands centred on its owner's frame, title bar included (Qt's own
+// placement centres it on the owner's inside and guesses the frames). Until
+// the window manager has framed the box, its frame is taken to be like the
+// owner's; it is centred again from the frames the window manager drew when
+// the box is first on the screen, and when the owner is, if the owner was
+// shown just before the box and is placed only now. A box moved before it is
+// shown keeps its place.
+class Pudelko : public QMessageBox
 {
-    auto *siatka = qobject_cast<QGridLayout *>(box.layout());
-    if (!siatka)
-        return;
-    QFont f = QApplication::font();
-    f.setBold(true);
-    const int tytul = QFontMetrics(f).horizontalAdvance(box.windowTitle()) + miejscePrzyTytule;
-    const QMargins m = siatka->contentsMargins();
-    siatka->addItem(new QSpacerItem(qMax(0, tytul - m.left() - m.right()), 0, QSizePolicy::Fixed,
-                                    QSizePolicy::Minimum),
-                    siatka->rowCount(), 0, 1, siatka->columnCount());
-}
+public:
+    using QMessageBox::QMessageBox;
 
-// A window just shown has no place on the screen until the window manager
-// has framed and mapped it; a box centred on it before that lands where the
-// window will not be. Input waits meanwhile.
-void poczekajNaOkno(QWidget *okno)
-{
-    QWindow *w = okno->windowHandle();
-    if (!w || w->isExposed())
-        return;
-    class Odsloniecie : public QObject
+protected:
+    void showEvent(QShowEvent *e) override
     {
-    public:
-        QEventLoop petla;
-
-    protected:
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed())
-                QTimer::singleShot(0, &petla, &QEventLoop::quit);
-            return false;
+        szerokoscNaTytul();
+        const bool przesuniete = testAttribute(Qt::WA_Moved);
+        QMessageBox::showEvent(e);
+        QWidget *w = parentWidget() ? parentWidget()->window() : nullptr;
+        if (przesuniete || e->spontaneous() || !w || !w->isVisible())
+            return;
+        wysrodkuj();
+        for (QWindow *o : {windowHandle(), w->windowHandle()}) {
+            if (!o->isExposed())
+                o->installEventFilter(this);
         }
-    } odsloniecie;
-    w->installEventFilter(&odsloniecie);
-    QTimer::singleShot(1000, &odsloniecie.petla, &QEventLoop::quit);
-    odsloniecie.petla.exec(QEventLoop::ExcludeUserInputEvents);
-    w->removeEventFilter(&odsloniecie);
-}
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed()) {
+            o->removeEventFilter(this);
+            wysrodkuj();
+        }
+        return QMessageBox::eventFilter(o, e);
+    }
+
+private:
+    // Wide enough for the whole title, the rest of the box centred in the
+    // room it gains; Qt sizes the box to its layout.
+    void szerokoscNaTytul()
+    {
+        QFont pogrubiona = font();
+        pogrubiona.setBold(true);
+        // Qt has no API for the room a title bar takes beside its text.
+        constexpr int ramkaTytulu = 120; // the window's icon, three buttons, margins
+        const int brak = QFontMetrics(pogrubiona).horizontalAdvance(windowTitle()) + ramkaTytulu
+            - layout()->totalMinimumSize().width();
+        if (brak > 0)
+            setContentsMargins(brak / 2, 0, brak - brak / 2, 0);
+    }
+
+    void wysrodkuj()
+    {
+        const QWindow *wlasciciel = parentWidget()->window()->windowHandle();
+        QMargins m = windowHandle()->frameMargins();
+        if (m.isNull())
+            m = wlasciciel->frameMargins();
+        QRect ramka(QPoint(), size().grownBy(m));
+        ramka.moveCenter(wlasciciel->frameGeometry().center());
+        // On the screen, as Qt keeps every dialog.
+        const QRect ekran = wlasciciel->screen()->availableGeometry();
+        ramka.moveLeft(qMax(ekran.left(), qMin(ramka.left(), ekran.right() + 1 - ramka.width())));
+        ramka.moveTop(qMax(ekran.top(), qMin(ramka.top(), ekran.bottom() + 1 - ramka.height())));
+        setGeometry(ramka.marginsRemoved(m));
+    }
+};
 
 std::function<Odpowiedz(const Komunikat &)> &odpowiadacz()
 {
@@ -85,7 +105,7 @@ Odpowiedz MsgBox(QWidget *okno, const QString &tekst, Przyciski przyciski, Ikona
     QPointer<QWidget> wlasciciel = okno ? okno->window() : nullptr;
     QPointer<QWidget> fokus = QApplication::focusWidget();
 
-    QMessageBox box(wlasciciel);
+    Pudelko box(wlasciciel);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(k.tytul);
     box.setTextFormat(Qt::PlainText);
@@ -98,10 +118,6 @@ Odpowiedz MsgBox(QWidget *okno, const QString &tekst, Przyciski przyciski, Ikona
     } else {
         box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     }
-    szerokoscNaTytul(box);
-    tylkoZamykanie(&box);
-    if (wlasciciel && wlasciciel->isVisible())
-        poczekajNaOkno(wlasciciel);
     box.exec();
 
     Odpowiedz odp = Odpowiedz::OK;

@@ -1,9 +1,9 @@
 // Message boxes: modal for the whole program, the handler waits for the
 // answer. A lone CR or LF breaks a line. Without a title the box bears the
 // program's title. When the box closes, the window that showed it has the
-// keyboard focus again, with or without a window manager. A box is centred
-// on its window, wide enough for its whole title, and its frame has a close
-// box but no minimise or maximise button.
+// keyboard focus again, with or without a window manager. A box is wide
+// enough for its whole title and stands centred on its window's frame, title
+// bar included; the window manager draws its frame.
 #pragma once
 
 #include <QString>

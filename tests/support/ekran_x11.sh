@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs one test program on a real X server of its own: a private Xvfb, the
-# openbox window manager and the Polish keyboard layout, as a learner's
-# desktop has them. Stacking, owned windows, activation and the focus after
-# a window closes only show there. Everything started here goes when the
-# test ends.
+# Runs one test program on a real X server of its own: a private Xvfb, a
+# window manager (openbox, or the command line in MOLVEX_WM) and the Polish
+# keyboard layout, as a learner's desktop has them. Stacking, owned windows,
+# activation, frames and the focus after a window closes only show there.
+# Everything started here goes when the test ends.
 set -u
 
-for p in Xvfb openbox setxkbmap xprop xdotool; do
+wm=(${MOLVEX_WM:-openbox --sm-disable})
+for p in Xvfb "${wm[0]}" setxkbmap xprop xdotool; do
     if ! command -v "$p" >/dev/null; then
         echo "ekran_x11: $p is missing (scripts/test.sh installs it)" >&2
         exit 1
@@ -38,15 +39,15 @@ export DISPLAY=":$(head -n 1 "$tmp/ekran")"
 
 setxkbmap -display "$DISPLAY" pl || exit 1
 
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+"${wm[@]}" >"$tmp/wm.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "ekran_x11: openbox did not start" >&2
-    cat "$tmp/openbox.log" >&2
+    echo "ekran_x11: ${wm[0]} did not start" >&2
+    cat "$tmp/wm.log" >&2
     exit 1
 fi
 

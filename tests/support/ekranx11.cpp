@@ -86,6 +86,31 @@ QList<quint64> oknaProcesu(qint64 pid, const QString &tytul)
     return okna;
 }
 
+QRect ramka(const QWidget *okno)
+{
+    // The frame is the window's ancestor just below the root window.
+    static const QRegularExpression rodzic(
+        QStringLiteral("Root window id: (0x[0-9a-f]+).*Parent window id: (0x[0-9a-f]+)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString id = QString::number(okno->window()->winId());
+    for (;;) {
+        const auto m = rodzic.match(
+            uruchom(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"), id}));
+        if (!m.hasMatch() || m.captured(1) == m.captured(2))
+            break;
+        id = m.captured(2);
+    }
+    const QString info = uruchom(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto liczba = [&info](const char *nazwa) {
+        const QRegularExpression r(QLatin1String(nazwa) + QStringLiteral(":\\s*(-?\\d+)"));
+        return r.match(info).captured(1).toInt();
+    };
+    // The X border lies outside the window's own area.
+    const int brzeg = liczba("Border width");
+    return QRect(liczba("Absolute upper-left X") - brzeg, liczba("Absolute upper-left Y") - brzeg,
+                 liczba("Width") + 2 * brzeg, liczba("Height") + 2 * brzeg);
+}
+
 qsizetype miejsceNaStosie(const QWidget *okno)
 {
     return stos().indexOf(quint64(okno->window()->winId()));

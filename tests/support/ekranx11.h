@@ -1,11 +1,13 @@
 // Test helpers for the real X server that tests/support/ekran_x11.sh starts
-// (Xvfb, openbox, Polish layout): keys and clicks go in through the X server
-// with xdotool, exactly as a learner's keyboard and mouse would send them,
-// and the window manager's stacking order is read back from the root window.
+// (Xvfb, a window manager, Polish layout): keys and clicks go in through the
+// X server with xdotool, exactly as a learner's keyboard and mouse would send
+// them, and the window manager's stacking order and frames are read back
+// from the X server.
 #pragma once
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,6 +34,10 @@ qsizetype miejsceNaStosie(const QWidget *okno);
 // Visible windows of the process pid whose title matches the regular
 // expression (xdotool's), for windows of another program.
 QList<quint64> oknaProcesu(qint64 pid, const QString &tytul);
+
+// The frame the window manager put around a top-level widget's window,
+// on the screen, as the X server has it.
+QRect ramka(const QWidget *okno);
 
 // Lets the X server and Qt catch up (a round trip, then pending events).
 void poczekaj(int ms = 100);

@@ -1,9 +1,10 @@
-// Owned windows, activation and message boxes on a real X server with
-// openbox: the hand-placement window opened at start stays in front of the
+// Owned windows, activation and message boxes on a real X server with a
+// window manager (openbox; the boxes also under a second one, see
+// CMakeLists.txt): the hand-placement window opened at start stays in front of the
 // lesson window whatever the learner clicks; a statistics window shown
 // again while minimised rebuilds its grid when the learner switches to it;
-// a message box has a close box only, room for its title, and sits on the
-// window it belongs to.
+// a message box shows what it says and stands on the middle of the window it
+// belongs to.
 #include "ekranx11.h"
 #include "frmindex.h"
 #include "frmmolvexuklad.h"
@@ -13,7 +14,9 @@
 #include "siatka.h"
 #include "srodowisko.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -61,7 +64,8 @@ private slots:
 
     void ownedWindowStaysInFront();
     void switchToMinimisedWindowShownAgainActivates();
-    void messageBoxFrame();
+    void messageBox_data();
+    void messageBox();
 
 private:
     frmIndex &lekcje();
@@ -147,47 +151,100 @@ void TestOknaX11::switchToMinimisedWindowShownAgainActivates()
     QVERIFY(QTest::qWaitForWindowActive(&s, 5000));
 }
 
-void TestOknaX11::messageBoxFrame()
+void TestOknaX11::messageBox_data()
 {
-    m_s->zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
-    frmIndex &f = lekcje();
-    QVERIFY(QTest::qWaitForWindowActive(&f, 5000));
+    QTest::addColumn<QByteArray>("ustawienia");
+    QTest::addColumn<QStringList>("klawisze");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("tytul");
+    QTest::addColumn<QMessageBox::Icon>("ikona");
+    QTest::addColumn<QStringList>("przyciski");
 
-    QString akcje, tytul;
-    QRect ramka;
-    int szerokosc = 0;
-    bool zamknieto = false;
+    const QByteArray ustawienia("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
+    QTest::newRow("owner long on screen")
+        << ustawienia << QStringList{QStringLiteral("F1")} << QStringLiteral("F1 - Pomoc") << QStringLiteral("MOLVEX")
+        << QMessageBox::NoIcon << QStringList{QStringLiteral("OK")};
+    // The lesson window's load shows the window and reads the settings at
+    // once: the box comes before the window manager has placed its owner.
+    QTest::newRow("raised while its owner loads")
+        << QByteArray() << QStringList() << QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini")
+        << QStringLiteral("Uwaga") << QMessageBox::Information << QStringList{QStringLiteral("OK")};
+    // The statistics window's deletion: its button, then the first row.
+    QTest::newRow("yes or no")
+        << ustawienia
+        << QStringList{QStringLiteral("alt+s"), QStringLiteral("Tab Return"), QStringLiteral("shift+Tab Return")}
+        << QStringLiteral("Czy na pewno chcesz usunąć wpis z: \n") << QStringLiteral("Usunąć?")
+        << QMessageBox::NoIcon << QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")};
+}
+
+// A box shows its text, buttons, icon and title, stands centred on the frame
+// of the window that raised it, title bar included, and gives that window the
+// focus back when it closes. Every box is answered by Enter; the last one
+// is checked.
+void TestOknaX11::messageBox()
+{
+    QFETCH(QByteArray, ustawienia);
+    QFETCH(QStringList, klawisze);
+    QFETCH(QString, tekst);
+    QFETCH(QString, tytul);
+    QFETCH(QMessageBox::Icon, ikona);
+    QFETCH(QStringList, przyciski);
+    m_s->zapisz(QStringLiteral("molvex.ini"), ustawienia);
+    m_s->zapisz(plikStatystyk, bajtyWpisu(rekord(1)));
+
+    QPointer<QMessageBox> box;
+    QPointer<QWidget> wlasciciel;
+    QString widzianyTekst, widzianyTytul;
+    QMessageBox::Icon widzianaIkona = QMessageBox::NoIcon;
+    QStringList widzianePrzyciski;
+    QRect ramka, klient, ramkaWlasciciela;
     QTimer zegar;
     connect(&zegar, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !QTest::qWaitForWindowActive(box, 10))
+        auto *b = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!b || b == box || !QTest::qWaitForWindowActive(b, 10))
+            return;
+        box = b;
+        wlasciciel = b->parentWidget()->window();
+        // An owner shown just before its box may be placed only now.
+        if (!QTest::qWaitFor([&] { return wlasciciel->windowHandle()->isExposed(); }, 5000))
             return;
         ekranX11::poczekaj(200);
-        akcje = xprop(box, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
-        tytul = box->windowTitle();
-        ramka = box->frameGeometry();
-        szerokosc = box->width();
-        zamknieto = true;
+        widzianyTekst = b->text();
+        widzianyTytul = b->windowTitle();
+        widzianaIkona = b->icon();
+        widzianePrzyciski.clear();
+        for (QAbstractButton *p : b->buttons())
+            widzianePrzyciski.append(p->text());
+        ramka = ekranX11::ramka(b);
+        klient = QRect(b->mapToGlobal(QPoint()), b->size());
+        ramkaWlasciciela = ekranX11::ramka(wlasciciel);
         ekranX11::klawisze(QStringLiteral("Return"));
     });
     zegar.start(50);
-    ekranX11::klawisze(QStringLiteral("F1"));
-    QTRY_VERIFY_WITH_TIMEOUT(zamknieto, 10000);
+    frmIndex &f = lekcje();
+    QVERIFY(QTest::qWaitForWindowActive(&f, 5000));
+    for (const QString &k : std::as_const(klawisze)) {
+        // A window the key opens takes the next keys.
+        QWidget *aktywne = QApplication::activeWindow();
+        ekranX11::klawisze(k);
+        (void)QTest::qWaitFor([&] { return QApplication::activeWindow() != aktywne; }, 1000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!box && wlasciciel && !QApplication::activeModalWidget(), 10000);
     zegar.stop();
 
-    QCOMPARE(tytul, QStringLiteral("MOLVEX"));
-    QVERIFY2(akcje.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(akcje));
-    QVERIFY2(!akcje.contains(QStringLiteral("MINIMIZE")) && !akcje.contains(QStringLiteral("MAXIMIZE")), qPrintable(akcje));
-    QFont pogrubiona = QApplication::font();
-    pogrubiona.setBold(true);
-    QVERIFY2(szerokosc >= QFontMetrics(pogrubiona).horizontalAdvance(tytul) + 80,
-             qPrintable(QStringLiteral("%1 for %2").arg(szerokosc).arg(QFontMetrics(pogrubiona).horizontalAdvance(tytul))));
-    // On the lesson window, about its middle.
-    const QPoint srodek = f.frameGeometry().center();
-    QVERIFY2(qAbs(ramka.center().x() - srodek.x()) < 30 && qAbs(ramka.center().y() - srodek.y()) < 60,
-             qPrintable(QStringLiteral("box %1,%2 window %3,%4").arg(ramka.center().x()).arg(ramka.center().y())
-                            .arg(srodek.x()).arg(srodek.y())));
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == f.windowHandle(), 5000);
+    QVERIFY2(widzianyTekst.startsWith(tekst), qPrintable(widzianyTekst));
+    QCOMPARE(widzianyTytul, tytul);
+    QCOMPARE(widzianaIkona, ikona);
+    QCOMPARE(widzianePrzyciski, przyciski);
+    // Both framed by the window manager, the box on its owner's middle.
+    QVERIFY(ramkaWlasciciela.top() < wlasciciel->geometry().top());
+    QVERIFY(ramka.top() < klient.top());
+    const QPoint odchylenie = ramka.center() - ramkaWlasciciela.center();
+    qInfo("box frame %d,%d %dx%d on owner frame %d,%d %dx%d: centre off by %d,%d", ramka.x(), ramka.y(),
+          ramka.width(), ramka.height(), ramkaWlasciciela.x(), ramkaWlasciciela.y(), ramkaWlasciciela.width(),
+          ramkaWlasciciela.height(), odchylenie.x(), odchylenie.y());
+    QVERIFY2(qAbs(odchylenie.x()) <= 3 && qAbs(odchylenie.y()) <= 3, "box off its owner's middle");
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() == wlasciciel->windowHandle(), 5000);
 }
 
 QTEST_MAIN(TestOknaX11)
