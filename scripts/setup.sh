@@ -10,7 +10,7 @@ preset="${1:-default}"
 shift || true
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-5compat-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core fonts-lato libxcursor-dev "$@")
+          fonts-liberation2 fonts-dejavu-core fonts-lato qt6-translations-l10n "$@")
 if [ "$preset" = asan ]; then
     packages+=(clang libclang-rt-dev)
 fi

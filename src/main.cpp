@@ -1,5 +1,6 @@
 #include "frmstart.h"
 #include "geometria.h"
+#include "tlumaczenie.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("molvex"));
     zainstalujZamiennikiCzcionek();
+    zainstalujTlumaczenieQt();
     frmStart::instancja().Show();
     return app.exec();
 }

@@ -1,11 +1,11 @@
 #include "frmautor.h"
 
 #include "etykieta.h"
+#include "etykietalacza.h"
 #include "geometria.h"
 #include "kontrolki.h"
-#include "powloka.h"
 
-#include <QMouseEvent>
+#include <QDesktopServices>
 
 namespace {
 
@@ -28,8 +28,8 @@ frmAutor::frmAutor()
     Label1 = new Etykieta(k, QStringLiteral("Label1"), twipy(240, 240, 6735, 615), msSansSerif, 9.75, false,
                           Qt::AlignHCenter);
     Label1->setForeColor(tekstPrzycisku);
-    Label7 = new Etykieta(k, autor::stronaPracowni, twipy(240, 720, 6735, 255), msSansSerif, 9.75, false,
-                          Qt::AlignHCenter);
+    Label7 = new EtykietaLacza(k, autor::stronaPracowni, QUrl(autor::stronaPracowniAdres), twipy(240, 720, 6735, 255),
+                               msSansSerif, 9.75, Qt::AlignHCenter);
     Label7->setForeColor(niebieski);
     Label4 = new Etykieta(k, QStringLiteral("Kraków 2024"), twipy(240, 1080, 6735, 375), msSansSerif, 9.75, false,
                           Qt::AlignHCenter);
@@ -38,18 +38,21 @@ frmAutor::frmAutor()
                           false, Qt::AlignHCenter);
     Label5->setEnabled(false);
     Label5->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Label8 = new Etykieta(k, autor::stronaProgramu, twipy(240, 3360, 6735, 375), msSansSerif, 9.75, false,
-                          Qt::AlignHCenter);
+    Label8 = new EtykietaLacza(k, autor::stronaProgramu, QUrl(autor::stronaProgramu), twipy(240, 3360, 6735, 375),
+                               msSansSerif, 9.75, Qt::AlignHCenter);
     Label8->setForeColor(niebieski);
-    Label6 = new Etykieta(k, autor::email, twipy(240, 3840, 6735, 255), msSansSerif, 9.75, false, Qt::AlignHCenter);
+    Label6 = new EtykietaLacza(k, autor::email, QUrl(QStringLiteral("mailto:") + autor::email),
+                               twipy(240, 3840, 6735, 255), msSansSerif, 9.75, Qt::AlignHCenter);
     Label6->setForeColor(niebieski);
 
     for (Etykieta *e : {Label1, Label4})
         e->setAttribute(Qt::WA_NoMousePropagation);
-    for (Etykieta *e : {Label6, Label7, Label8}) {
-        e->setMouseTracking(true);
-        e->installEventFilter(this);
-    }
+    connect(Label6, &EtykietaLacza::MouseMove, this, &frmAutor::Label6_MouseMove);
+    connect(Label7, &EtykietaLacza::MouseMove, this, &frmAutor::Label7_MouseMove);
+    connect(Label8, &EtykietaLacza::MouseMove, this, &frmAutor::Label8_MouseMove);
+    connect(Label6, &EtykietaLacza::Click, this, &frmAutor::Label6_Click);
+    connect(Label7, &EtykietaLacza::Click, this, &frmAutor::Label7_Click);
+    connect(Label8, &EtykietaLacza::Click, this, &frmAutor::Label8_Click);
 }
 
 void frmAutor::Form_Load()
@@ -64,17 +67,17 @@ void frmAutor::Form_Load()
 
 void frmAutor::Label6_Click()
 {
-    otworzAdres(QStringLiteral("mailto:") + autor::email);
+    QDesktopServices::openUrl(Label6->adres());
 }
 
 void frmAutor::Label7_Click()
 {
-    otworzAdres(autor::stronaPracowniAdres);
+    QDesktopServices::openUrl(Label7->adres());
 }
 
 void frmAutor::Label8_Click()
 {
-    otworzAdres(autor::stronaProgramu);
+    QDesktopServices::openUrl(Label8->adres());
 }
 
 void frmAutor::Label6_MouseMove()
@@ -101,53 +104,4 @@ void frmAutor::Form_MouseMove()
     Label7->setFontUnderline(false);
     Label8->setFontUnderline(false);
     ustawMousePointer(1);
-}
-
-bool frmAutor::eventFilter(QObject *o, QEvent *e)
-{
-    const bool link = o == Label6 || o == Label7 || o == Label8;
-    if (!link)
-        return Okno::eventFilter(o, e);
-
-    switch (e->type()) {
-    case QEvent::MouseMove:
-        // Taken here, so the move never reaches the window's surface.
-        e->accept();
-        if (o == Label6)
-            Label6_MouseMove();
-        else if (o == Label7)
-            Label7_MouseMove();
-        else
-            Label8_MouseMove();
-        return true;
-    case QEvent::MouseButtonPress: {
-        auto *m = static_cast<QMouseEvent *>(e);
-        m_wcisniety = m->button() == Qt::LeftButton ? o : nullptr;
-        e->accept();
-        return true;
-    }
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double click is no new click.
-        m_wcisniety = nullptr;
-        e->accept();
-        return true;
-    case QEvent::MouseButtonRelease: {
-        auto *m = static_cast<QMouseEvent *>(e);
-        const bool klik = m->button() == Qt::LeftButton && m_wcisniety == o
-            && static_cast<QWidget *>(o)->rect().contains(m->position().toPoint());
-        m_wcisniety = nullptr;
-        e->accept();
-        if (klik) {
-            if (o == Label6)
-                Label6_Click();
-            else if (o == Label7)
-                Label7_Click();
-            else
-                Label8_Click();
-        }
-        return true;
-    }
-    default:
-        return Okno::eventFilter(o, e);
-    }
 }

@@ -2,7 +2,7 @@
 // version text and three links. A link is underlined, and the window's
 // pointer shows the question mark, while the pointer moves over it; a move
 // over the bare window takes every underline away again. A click hands the
-// link's address to the desktop's opener.
+// link's address to the desktop's default handler for it.
 //
 // Moves are routed by the labels themselves: a link takes its own moves,
 // Label1 and Label4 swallow theirs, and the disabled Label5 lets them fall
@@ -12,6 +12,7 @@
 #include "okno.h"
 
 class Etykieta;
+class EtykietaLacza;
 
 class frmAutor : public JednoOkno<frmAutor>
 {
@@ -20,14 +21,12 @@ class frmAutor : public JednoOkno<frmAutor>
 public:
     frmAutor();
 
-    // Null until built: the event filter sees events while the constructor
-    // is still creating them.
     Etykieta *Label1 = nullptr;
-    Etykieta *Label7 = nullptr;
+    EtykietaLacza *Label7 = nullptr;
     Etykieta *Label4 = nullptr;
     Etykieta *Label5 = nullptr;
-    Etykieta *Label8 = nullptr;
-    Etykieta *Label6 = nullptr;
+    EtykietaLacza *Label8 = nullptr;
+    EtykietaLacza *Label6 = nullptr;
 
     QString opisAutora;
     QString opisWersji;
@@ -42,10 +41,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_MouseMove() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-    QObject *m_wcisniety = nullptr;
 };
 
 // The maker's addresses: shown on the labels and opened by the links.

@@ -217,10 +217,12 @@ void PoleTekstowe::insertFromMimeData(const QMimeData *zrodlo)
     QPlainTextEdit::insertFromMimeData(zrodlo);
 }
 
-// The entries of Qt's own menu, in its order and with its captions; an edit
-// goes through the same key check as the key that does it.
+// The entries of Qt's own menu, in its order and with its captions, which
+// Qt's translation gives in the program's language; an edit goes through
+// the same key check as the key that does it.
 void PoleTekstowe::contextMenuEvent(QContextMenuEvent *e)
 {
+    const auto qt = [](const char *tekst) { return QCoreApplication::translate("QWidgetTextControl", tekst); };
     QMenu menu(this);
     const auto pozycja = [&](const QString &tekst, QKeySequence::StandardKey klawisz, const QString &ikona,
                              bool wlaczona, const std::function<void()> &zrob) {
@@ -244,23 +246,23 @@ void PoleTekstowe::contextMenuEvent(QContextMenuEvent *e)
     const bool zaznaczenie = textCursor().hasSelection();
     // A read-only (locked) box offers only what leaves the text as it is.
     if (!isReadOnly()) {
-        pozycja(tr("&Undo"), QKeySequence::Undo, QStringLiteral("edit-undo"), document()->isUndoAvailable(),
+        pozycja(qt("&Undo"), QKeySequence::Undo, QStringLiteral("edit-undo"), document()->isUndoAvailable(),
                 jakKlawisz(26, [this] { undo(); }));
-        pozycja(tr("&Redo"), QKeySequence::Redo, QStringLiteral("edit-redo"), document()->isRedoAvailable(),
+        pozycja(qt("&Redo"), QKeySequence::Redo, QStringLiteral("edit-redo"), document()->isRedoAvailable(),
                 jakKlawisz(25, [this] { redo(); }));
         menu.addSeparator();
-        pozycja(tr("Cu&t"), QKeySequence::Cut, QStringLiteral("edit-cut"), zaznaczenie,
+        pozycja(qt("Cu&t"), QKeySequence::Cut, QStringLiteral("edit-cut"), zaznaczenie,
                 jakKlawisz(24, [this] { cut(); }));
     }
-    pozycja(tr("&Copy"), QKeySequence::Copy, QStringLiteral("edit-copy"), zaznaczenie, [this] { copy(); });
+    pozycja(qt("&Copy"), QKeySequence::Copy, QStringLiteral("edit-copy"), zaznaczenie, [this] { copy(); });
     if (!isReadOnly()) {
-        pozycja(tr("&Paste"), QKeySequence::Paste, QStringLiteral("edit-paste"), canPaste(),
+        pozycja(qt("&Paste"), QKeySequence::Paste, QStringLiteral("edit-paste"), canPaste(),
                 jakKlawisz(22, [this] { paste(); }));
-        pozycja(tr("Delete"), QKeySequence::UnknownKey, QStringLiteral("edit-delete"), zaznaczenie,
+        pozycja(qt("Delete"), QKeySequence::UnknownKey, QStringLiteral("edit-delete"), zaznaczenie,
                 jakKlawisz(127, [this] { textCursor().removeSelectedText(); }));
     }
     menu.addSeparator();
-    pozycja(tr("Select All"), QKeySequence::SelectAll, QStringLiteral("edit-select-all"), !document()->isEmpty(),
+    pozycja(qt("Select All"), QKeySequence::SelectAll, QStringLiteral("edit-select-all"), !document()->isEmpty(),
             [this] { selectAll(); });
     menu.exec(e->globalPos());
 }

@@ -5,6 +5,7 @@
 #include "losowanie.h"
 #include "module1.h"
 #include "okno.h"
+#include "tlumaczenie.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +14,10 @@
 
 Srodowisko::Srodowisko()
 {
-    // The windows are measured in the fonts the program draws them with.
+    // The windows are measured in the fonts the program draws them with,
+    // and show Qt's texts in the language the program shows them in.
     zainstalujZamiennikiCzcionek();
+    zainstalujTlumaczenieQt();
     m_poprzedni = QDir::currentPath();
     QDir::setCurrent(m_katalog.path());
     Module1::stanPoczatkowy();

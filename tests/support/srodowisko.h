@@ -1,7 +1,7 @@
 // What every window test needs: a temporary working directory of its own,
 // message boxes answered and recorded instead of shown, End caught instead
 // of quitting, the program's shared state back at its start values, and the
-// stand-in fonts the program itself installs.
+// stand-in fonts and Qt's translation that the program itself installs.
 #pragma once
 
 #include "komunikat.h"

@@ -1,20 +1,23 @@
 // The author window driven offscreen: its texts, the hover underlines and
 // pointer as real pointer moves reach the labels, and the addresses the
-// links hand to the opener.
-#include "etykieta.h"
+// links hand to the desktop (caught here in place of the desktop's handlers).
+#include "etykietalacza.h"
 #include "frmautor.h"
 #include "geometria.h"
 #include "kontrolki.h"
 #include "kursor.h"
-#include "powloka.h"
 #include "srodowisko.h"
 
+#include <QDesktopServices>
 #include <QTest>
 #include <QWindow>
 
 class TestFrmAutor : public QObject
 {
     Q_OBJECT
+
+public slots:
+    void otwarto(const QUrl &adres) { m_otwarte.append(adres); }
 
 private slots:
     void init();
@@ -26,6 +29,7 @@ private slots:
     void linkAreas();
     void linksOpenTheirAddress_data();
     void linksOpenTheirAddress();
+    void onlyAWholeClickOpens();
     void helpPointer();
     void versionInReadableGrey();
 
@@ -36,22 +40,22 @@ private:
     QList<bool> podkreslenia(const frmAutor &a) const;
 
     std::unique_ptr<Srodowisko> m_s;
-    QList<QStringList> m_uruchomione;
+    QList<QUrl> m_otwarte;
 };
 
 void TestFrmAutor::init()
 {
     m_s = std::make_unique<Srodowisko>();
-    m_uruchomione.clear();
-    ustawUruchamianie([this](const QString &program, const QStringList &argumenty) {
-        m_uruchomione.append(QStringList{program} + argumenty);
-    });
+    m_otwarte.clear();
+    for (const char *schemat : {"mailto", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(schemat), this, "otwarto");
 }
 
 void TestFrmAutor::cleanup()
 {
     m_s.reset();
-    ustawUruchamianie([](const QString &, const QStringList &) {});
+    for (const char *schemat : {"mailto", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schemat));
 }
 
 frmAutor &TestFrmAutor::pokaz()
@@ -168,30 +172,46 @@ void TestFrmAutor::linksOpenTheirAddress()
     QTest::mouseMove(a.windowHandle(), punkt);
     const QList<bool> przed = podkreslenia(a);
     QTest::mouseClick(a.windowHandle(), Qt::LeftButton, Qt::NoModifier, punkt);
-    QCOMPARE(m_uruchomione, QList<QStringList>({{QStringLiteral("xdg-open"), adres}}));
+    QCOMPARE(m_otwarte, QList<QUrl>({QUrl(adres)}));
+    QCOMPARE(m_otwarte.constFirst().toString(), adres);
     QCOMPARE(podkreslenia(a), przed);
     QCOMPARE(a.MousePointer(), 14);
 
     // A click on bare window opens nothing.
-    m_uruchomione.clear();
+    m_otwarte.clear();
     QTest::mouseClick(a.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       a.klient()->mapTo(&a, QPoint(240, a.Label4->y() - 3)));
-    QVERIFY(m_uruchomione.isEmpty());
+    QVERIFY(m_otwarte.isEmpty());
 }
 
-// The theme's arrow with a question mark, or the drawn one: the hot spot at
-// the arrow's tip in the upper left, the question mark to its right.
+// A click is a left press and release on the same link; a double click
+// opens the address once.
+void TestFrmAutor::onlyAWholeClickOpens()
+{
+    frmAutor &a = pokaz();
+    QWindow *w = a.windowHandle();
+    const QPoint mail = a.klient()->mapTo(&a, a.Label6->geometry().center());
+    const QPoint strona = a.klient()->mapTo(&a, a.Label8->geometry().center());
+
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, mail);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, strona);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, a.klient()->mapTo(&a, QPoint(240, a.Label6->y() - 3)));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, mail);
+    QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, mail);
+    QVERIFY(m_otwarte.isEmpty());
+
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, mail);
+    QCOMPARE(m_otwarte, QList<QUrl>({QUrl(QStringLiteral("mailto:molvex@example.org"))}));
+}
+
+// An arrow with a question mark: the hot spot at the arrow's tip in the
+// upper left, the question mark to its right.
 void TestFrmAutor::helpPointer()
 {
     const QCursor k = kursorPomocy();
     QCOMPARE(k.shape(), Qt::BitmapCursor);
-    QVERIFY(!k.pixmap().isNull());
-    QVERIFY2(k.hotSpot().x() < k.pixmap().width() / 3 && k.hotSpot().y() < k.pixmap().height() / 3,
-             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(k.hotSpot().x()).arg(k.hotSpot().y()).arg(k.pixmap().width()).arg(k.pixmap().height())));
-
-    const QCursor r = rysowanyKursorPomocy();
-    const QImage obraz = r.pixmap().toImage();
-    QCOMPARE(r.hotSpot(), QPoint(0, 0));
+    QCOMPARE(k.hotSpot(), QPoint(0, 0));
+    const QImage obraz = k.pixmap().toImage();
     QCOMPARE(qAlpha(obraz.pixel(1, 1)), 255);
     int zPrawej = 0;
     for (int y = 0; y < obraz.height(); ++y) {

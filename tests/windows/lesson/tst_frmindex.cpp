@@ -97,6 +97,7 @@ private slots:
     void stopModePasteAndDeletionRefused();
     void contextMenuEditsJudgedAsKeys_data();
     void contextMenuEditsJudgedAsKeys();
+    void contextMenuInPolish();
     void countsBeyondSixteenBits();
 
     void resultStaysAfterTheEnd();
@@ -924,13 +925,17 @@ void TestFrmIndex::stopModeLastCharacterEnds()
 
 namespace {
 
-// An entry of the input box's context menu, by its caption.
-void zMenu(frmIndex &f, const QString &pozycja)
+// Opens the input box's context menu and picks the entry of that caption,
+// if any; gives the menu's captions (without their shortcuts; a separator
+// as an empty one).
+QStringList zMenu(frmIndex &f, const QString &pozycja = {})
 {
-    QTimer::singleShot(50, [pozycja] {
+    QStringList napisy;
+    QTimer::singleShot(50, [pozycja, &napisy] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
             for (QAction *a : popup->actions()) {
-                if (a->text().section(u'\t', 0, 0) == pozycja && a->isVisible())
+                napisy.append(a->text().section(u'\t', 0, 0));
+                if (napisy.constLast() == pozycja && a->isVisible())
                     a->trigger();
             }
             popup->close();
@@ -938,6 +943,7 @@ void zMenu(frmIndex &f, const QString &pozycja)
     });
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), f.Text1->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(f.Text1->viewport(), &menu);
+    return napisy;
 }
 
 } // namespace
@@ -967,20 +973,20 @@ void TestFrmIndex::stopModePasteAndDeletionRefused()
 
     // Cutting from the context menu is judged as Ctrl+X.
     f.Text1->selectAll();
-    zMenu(f, QStringLiteral("Cu&t"));
+    zMenu(f, QStringLiteral("W&ytnij"));
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: ") + QChar(24));
     QCOMPARE(f.Text1->Text(), QStringLiteral("al"));
     // The locked box still copies.
     QVERIFY(f.Text1->Locked());
     QApplication::clipboard()->clear();
-    zMenu(f, QStringLiteral("&Copy"));
+    zMenu(f, QStringLiteral("S&kopiuj"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("al"));
 
     // In Free mode the same menu edits as usual.
     f.tmrCzas_Timer();
     f.Option1->click();
     f.Text1->selectAll();
-    zMenu(f, QStringLiteral("Cu&t"));
+    zMenu(f, QStringLiteral("W&ytnij"));
     QCOMPARE(f.Text1->Text(), QString());
 }
 
@@ -990,11 +996,11 @@ void TestFrmIndex::contextMenuEditsJudgedAsKeys_data()
     QTest::addColumn<int>("kod");
     QTest::addColumn<bool>("cofniete"); // a step undone first, so that there is one to redo
 
-    QTest::newRow("undo") << QStringLiteral("&Undo") << 26 << false;
-    QTest::newRow("redo") << QStringLiteral("&Redo") << 25 << true;
-    QTest::newRow("cut") << QStringLiteral("Cu&t") << 24 << false;
-    QTest::newRow("paste") << QStringLiteral("&Paste") << 22 << false;
-    QTest::newRow("delete") << QStringLiteral("Delete") << 127 << false;
+    QTest::newRow("undo") << QStringLiteral("&Cofnij") << 26 << false;
+    QTest::newRow("redo") << QStringLiteral("&Przywróć") << 25 << true;
+    QTest::newRow("cut") << QStringLiteral("W&ytnij") << 24 << false;
+    QTest::newRow("paste") << QStringLiteral("&Wklej") << 22 << false;
+    QTest::newRow("delete") << QStringLiteral("Usuń") << 127 << false;
 }
 
 // Each edit of the input box's context menu is judged as the key that does
@@ -1024,6 +1030,20 @@ void TestFrmIndex::contextMenuEditsJudgedAsKeys()
     f.Text1->selectAll();
     zMenu(f, pozycja);
     QVERIFY(f.Text1->Text() != przed);
+}
+
+// The input box's menu reads as Qt's own menu does in Polish; a locked box
+// offers only what leaves its text as it is.
+void TestFrmIndex::contextMenuInPolish()
+{
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+    QCOMPARE(zMenu(f), QStringList({"&Cofnij", "&Przywróć", "", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "",
+                                    "Zaznacz wszystko"}));
+    wpisz(f, QStringLiteral("x"));
+    QVERIFY(f.Text1->Locked());
+    QCOMPARE(zMenu(f), QStringList({"S&kopiuj", "", "Zaznacz wszystko"}));
 }
 
 void TestFrmIndex::countsBeyondSixteenBits()

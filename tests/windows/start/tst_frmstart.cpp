@@ -9,7 +9,11 @@
 #include "srodowisko.h"
 #include "wpis.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -74,6 +78,7 @@ private slots:
     void keyboardPathToOk();
     void enterInNameBoxDoesNotPressOk();
     void altLetterTypesNothing();
+    void nameBoxMenuInPolish();
     void unreadableFile_data();
     void unreadableFile();
     void linkLeadingNowhere();
@@ -264,6 +269,34 @@ void TestFrmStart::enterInNameBoxDoesNotPressOk()
     QCOMPARE(pozycje(f.Combo1), QStringList{"Ala"});
     QCOMPARE(f.Combo1->currentText(), QStringLiteral("Nowy"));
     QCOMPARE(Module1::imie, QString());
+}
+
+// The name box's context menu reads in Polish, and a paste from it is a
+// change of the name like a typed one.
+void TestFrmStart::nameBoxMenuInPolish()
+{
+    frmStart &f = pokaz();
+    QVERIFY(!f.Command1->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("Ola"));
+    QLineEdit *pole = f.Combo1->lineEdit();
+    QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(5, 5), pole->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(pole, &zdarzenie);
+    QWidget *menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QStringList napisy;
+    QAction *wklej = nullptr;
+    for (QAction *a : menu->actions()) {
+        napisy.append(a->text().section(u'\t', 0, 0));
+        if (napisy.constLast() == QStringLiteral("&Wklej"))
+            wklej = a;
+    }
+    QCOMPARE(napisy, QStringList({"&Cofnij", "&Przywróć", "", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń", "",
+                                  "Zaznacz wszystko"}));
+    QVERIFY(wklej);
+    wklej->trigger();
+    menu->close();
+    QCOMPARE(f.Combo1->currentText(), QStringLiteral("Ola"));
+    QVERIFY(f.Command1->isEnabled());
 }
 
 // Alt with a letter is no typed character, in a window without menus too.
