@@ -212,9 +212,16 @@ Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &
         return z;
     };
 
+    // In a folder a class shares through a group, the old file's group is
+    // what lets the next learner write it. A user who is no member of that
+    // group may not give it (EPERM): the new file then has the user's own
+    // group, as every file the user makes.
     struct stat stary;
-    if (::stat(QFile::encodeName(cel).constData(), &stary) == 0)
-        ::fchmod(fd, stary.st_mode & 07777);
+    if (::stat(QFile::encodeName(cel).constData(), &stary) == 0) {
+        if (::fchown(fd, uid_t(-1), stary.st_gid) != 0 && errno != EPERM)
+            return porzuc(Etap::Zapis, errno);
+        ::fchmod(fd, stary.st_mode & 0777);
+    }
     if (const int kod = zapiszOd(fd, bajty, 0))
         return porzuc(Etap::Zapis, kod);
     if (::fsync(fd) != 0)

@@ -70,9 +70,11 @@ struct Zastapienie
 // result) with bajty. The new file is tymczasowy: a fixed name of the
 // program's own (temp.tmp in the working directory), which is created
 // afresh after one left from before is removed, or a name ending in XXXXXX,
-// which gets a unique one. It takes cel's permissions. On any failure cel
-// stays byte for byte as it was and the new file, made by this call, is
-// removed.
+// which gets a unique one. It takes cel's group, where this user may give it
+// that group, and cel's permission bits (not its set-id bits), so that in a
+// folder shared through a group the next user of that group can still write
+// it. On any failure cel stays byte for byte as it was and the new file,
+// made by this call, is removed.
 Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &tymczasowy);
 
 } // namespace pliki
