@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <ctime>
@@ -20,8 +21,16 @@ namespace pliki {
 namespace {
 
 // Long enough for any rewrite of a data file by another copy of the
-// program, short enough that a stuck lock does not look like a hang.
-constexpr int czasNaBlokade = 10000;
+// program (a deletion from the largest file takes some tens of
+// milliseconds), short enough that a copy stopped while it holds the lock
+// costs the learner only a moment.
+constexpr int czasNaBlokade = 3000;
+
+std::function<void(bool)> &sygnalCzekania()
+{
+    static std::function<void(bool)> sygnal;
+    return sygnal;
+}
 
 int otworz(const QByteArray &sciezka, int flagi, mode_t tryb = 0)
 {
@@ -138,9 +147,19 @@ int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja)
     return 0;
 }
 
+void ustawSygnalCzekania(std::function<void(bool)> sygnal)
+{
+    sygnalCzekania() = std::move(sygnal);
+}
+
 int zablokuj(int fd, bool czekaj)
 {
     QDeadlineTimer limit(czasNaBlokade);
+    bool czeka = false;
+    const auto koniecCzekania = qScopeGuard([&] {
+        if (czeka && sygnalCzekania())
+            sygnalCzekania()(false);
+    });
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return 0;
@@ -150,6 +169,11 @@ int zablokuj(int fd, bool czekaj)
             return errno;
         if (!czekaj || limit.hasExpired())
             return plikZajety;
+        if (!czeka) {
+            czeka = true;
+            if (sygnalCzekania())
+                sygnalCzekania()(true);
+        }
         const timespec chwila{0, 2'000'000};
         ::nanosleep(&chwila, nullptr);
     }

@@ -12,6 +12,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace pliki {
 
 // Functions return 0 on success, otherwise the errno of the failing call or
@@ -37,6 +39,11 @@ int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja);
 // holds is waited for, up to a few seconds (plikZajety after that); with
 // czekaj false it is not waited for at all.
 int zablokuj(int fd, bool czekaj = true);
+
+// Told true when zablokuj begins to wait for another program's lock and
+// false when that wait ends, on the waiting thread, so that the windows can
+// show that the program is busy. Set once, by the window layer.
+void ustawSygnalCzekania(std::function<void(bool czeka)> sygnal);
 
 // True when the name still leads to the file open as fd: a rename in another
 // program may have put a new file in its place meanwhile.

@@ -46,11 +46,14 @@ public:
 private:
     // Grid steps of the activation; false for a file of no bytes at all.
     bool zbudujSiatke();
+    // Binds the record rows to the records of m_plik, newest first; the
+    // number of record rows.
+    int pokazWiersze();
     QString tekstKomorki(qint64 numer, int kolumna) const;
     bool dataMiesciSie(const QLocale &locale) const;
 
     // osoby.db as the last build read it, or as this window's own deletion
-    // wrote it; rows show its records.
+    // wrote it; every record row shows one of its records.
     QByteArray m_plik;
     qint64 m_liczbaWpisow = 0;
     // The date format of column 0: empty for the locale's short date.
