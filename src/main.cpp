@@ -1,3 +1,4 @@
+#include "czekanie.h"
 #include "frmstart.h"
 #include "geometria.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("molvex"));
     zainstalujZamiennikiCzcionek();
+    pokazujCzekanie();
     frmStart::instancja().Show();
     return app.exec();
 }
