@@ -6,7 +6,9 @@
 // The activation reads the file once and keeps its bytes; the grid binds
 // each row to a record number and asks for a cell's text only when it shows
 // the cell. Deleting goes through UsunWpis, which replaces the file in one
-// step.
+// step and deletes only a record that still holds the bytes its row showed;
+// the rows are then bound to the bytes it wrote, so that each row shows a
+// record of the file, whatever another copy of the program did meanwhile.
 #pragma once
 
 #include "komunikat.h"

@@ -1,8 +1,9 @@
 // The statistics window driven offscreen: its design, the grid each
 // activation builds (row r is record n + 1 - r), the settings check box,
 // Esc, deletion armed by the button and done by a mouse click on a row or
-// from the keyboard, and the window shown at the end of an exercise; headers
-// and dates readable in their cells.
+// from the keyboard, also while another copy of the program, a process of
+// its own, appends, deletes or holds the lock, and the window shown at the
+// end of an exercise; headers and dates readable in their cells.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
