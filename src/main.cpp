@@ -1,3 +1,4 @@
+#include "czekanie.h"
 #include "frmstart.h"
 #include "geometria.h"
 #include "tlumaczenie.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("molvex"));
     zainstalujZamiennikiCzcionek();
     zainstalujTlumaczenieQt();
+    pokazujCzekanie();
     frmStart::instancja().Show();
     return app.exec();
 }

@@ -143,12 +143,15 @@ BENCHMARK(usuniecieWOknie)->Unit(benchmark::kMillisecond);
 void przepisaniePliku(benchmark::State &stan)
 {
     const QByteArray b = plik();
+    const QByteArray rekord = b.sliced((najwiecejWpisow / 2 - 1) * WpisStatystyki::rozmiar, WpisStatystyki::rozmiar);
     for (auto _ : stan) {
         stan.PauseTiming();
         zapisz(plikStatystyk, b);
         stan.ResumeTiming();
-        benchmark::DoNotOptimize(UsunWpis(najwiecejWpisow / 2));
+        benchmark::DoNotOptimize(UsunWpis(najwiecejWpisow / 2, rekord));
     }
+    if (QFile(plikStatystyk).size() != b.size() - WpisStatystyki::rozmiar)
+        stan.SkipWithError("record not deleted");
 }
 BENCHMARK(przepisaniePliku)->Unit(benchmark::kMillisecond);
 

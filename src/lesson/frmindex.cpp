@@ -509,7 +509,8 @@ void frmIndex::ZakonczCwiczenie()
     if (!DopiszWpis(wpis, &blad)) {
         MsgBox(this,
                QStringLiteral("Nie można zapisać wyniku w pliku ") + plikStatystyk + QStringLiteral(":\n") + blad
-                   + QStringLiteral("\nWcześniej zapisane wyniki pozostały bez zmian."),
+                   + QStringLiteral("\nWynik tego ćwiczenia nie został zapisany; wcześniej zapisane wyniki "
+                                    "pozostały bez zmian."),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
 

@@ -13,8 +13,8 @@ inline constexpr int nieZwyklyPlik = -1;     // a pipe, a device or a socket, ne
 inline constexpr int zerwaneDowiazanie = -2; // a symbolic link to nothing: not created through
 inline constexpr int plikZajety = -3;        // another program held its lock too long
 
-// The reason in Polish for the common cases, the system's own text for the
-// rest; never empty.
+// The reason in Polish: its own words for every reason a file operation of
+// the program can meet, the error's number for any other; never empty.
 QString opisBledu(int kod);
 
 // The learner's message for a data file that cannot be read: "Nie można

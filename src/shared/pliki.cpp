@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <ctime>
@@ -20,8 +21,16 @@ namespace pliki {
 namespace {
 
 // Long enough for any rewrite of a data file by another copy of the
-// program, short enough that a stuck lock does not look like a hang.
-constexpr int czasNaBlokade = 10000;
+// program (a deletion from the largest file takes some tens of
+// milliseconds), short enough that a copy stopped while it holds the lock
+// costs the learner only a moment.
+constexpr int czasNaBlokade = 3000;
+
+std::function<void(bool)> &sygnalCzekania()
+{
+    static std::function<void(bool)> sygnal;
+    return sygnal;
+}
 
 int otworz(const QByteArray &sciezka, int flagi, mode_t tryb = 0)
 {
@@ -138,9 +147,19 @@ int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja)
     return 0;
 }
 
+void ustawSygnalCzekania(std::function<void(bool)> sygnal)
+{
+    sygnalCzekania() = std::move(sygnal);
+}
+
 int zablokuj(int fd, bool czekaj)
 {
     QDeadlineTimer limit(czasNaBlokade);
+    bool czeka = false;
+    const auto koniecCzekania = qScopeGuard([&] {
+        if (czeka && sygnalCzekania())
+            sygnalCzekania()(false);
+    });
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return 0;
@@ -150,6 +169,11 @@ int zablokuj(int fd, bool czekaj)
             return errno;
         if (!czekaj || limit.hasExpired())
             return plikZajety;
+        if (!czeka) {
+            czeka = true;
+            if (sygnalCzekania())
+                sygnalCzekania()(true);
+        }
         const timespec chwila{0, 2'000'000};
         ::nanosleep(&chwila, nullptr);
     }
@@ -212,9 +236,16 @@ Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &
         return z;
     };
 
+    // In a folder a class shares through a group, the old file's group is
+    // what lets the next learner write it. A user who is no member of that
+    // group may not give it (EPERM): the new file then has the user's own
+    // group, as every file the user makes.
     struct stat stary;
-    if (::stat(QFile::encodeName(cel).constData(), &stary) == 0)
-        ::fchmod(fd, stary.st_mode & 07777);
+    if (::stat(QFile::encodeName(cel).constData(), &stary) == 0) {
+        if (::fchown(fd, uid_t(-1), stary.st_gid) != 0 && errno != EPERM)
+            return porzuc(Etap::Zapis, errno);
+        ::fchmod(fd, stary.st_mode & 0777);
+    }
     if (const int kod = zapiszOd(fd, bajty, 0))
         return porzuc(Etap::Zapis, kod);
     if (::fsync(fd) != 0)

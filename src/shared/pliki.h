@@ -12,6 +12,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace pliki {
 
 // Functions return 0 on success, otherwise the errno of the failing call or
@@ -37,6 +39,11 @@ int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja);
 // holds is waited for, up to a few seconds (plikZajety after that); with
 // czekaj false it is not waited for at all.
 int zablokuj(int fd, bool czekaj = true);
+
+// Told true when zablokuj begins to wait for another program's lock and
+// false when that wait ends, on the waiting thread, so that the windows can
+// show that the program is busy. Set once, by the window layer.
+void ustawSygnalCzekania(std::function<void(bool czeka)> sygnal);
 
 // True when the name still leads to the file open as fd: a rename in another
 // program may have put a new file in its place meanwhile.
@@ -70,9 +77,11 @@ struct Zastapienie
 // result) with bajty. The new file is tymczasowy: a fixed name of the
 // program's own (temp.tmp in the working directory), which is created
 // afresh after one left from before is removed, or a name ending in XXXXXX,
-// which gets a unique one. It takes cel's permissions. On any failure cel
-// stays byte for byte as it was and the new file, made by this call, is
-// removed.
+// which gets a unique one. It takes cel's group, where this user may give it
+// that group, and cel's permission bits (not its set-id bits), so that in a
+// folder shared through a group the next user of that group can still write
+// it. On any failure cel stays byte for byte as it was and the new file,
+// made by this call, is removed.
 Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &tymczasowy);
 
 } // namespace pliki

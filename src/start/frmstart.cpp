@@ -117,8 +117,11 @@ void frmStart::Form_Load()
 
     // The whole file at once, closed again before anything else happens.
     // A missing file is created empty; one that exists but cannot be read
-    // lists nobody, and the learner is told why.
-    const bool istnial = QFileInfo::exists(plikStatystyk);
+    // lists nobody, and the learner is told why. A link that leads nowhere,
+    // or into a loop, is such a name too: the file is looked at by its name
+    // itself, not where a link leads.
+    const QFileInfo info(plikStatystyk);
+    const bool istnial = info.exists() || info.isSymLink();
     PlikWpisow plik(plikStatystyk);
     QByteArray bajty;
     QString blad;

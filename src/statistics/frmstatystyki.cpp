@@ -92,23 +92,16 @@ bool frmStatystyki::zbudujSiatke()
     m_plik = plik.wszystko();
     plik.zamknij();
 
-    // Beyond what the grid holds, the newest records are shown, so row r is
-    // still record n + 1 - r.
-    const qint64 n = LiczbaWpisow(m_plik.size());
-    const int wiersze = int(qMin(n, tabela::najwiecejWierszy));
-    grds->setRows(wiersze + 1);
+    const qint64 dawniej = m_liczbaWpisow;
+    const int wiersze = pokazWiersze();
+    const qint64 n = m_liczbaWpisow;
     // New records come in at the top; a mere switch back to the window
     // keeps the learner's place.
-    if (n != m_liczbaWpisow)
+    if (n != dawniej)
         grds->scrollToTop();
-    m_liczbaWpisow = n;
     if (m_plik.isEmpty())
         return false;
 
-    QList<qint64> numery(wiersze);
-    for (int r = 1; r <= wiersze; ++r)
-        numery[r - 1] = n + 1 - r;
-    grds->powiazWiersze(1, numery);
     if (wiersze > 0)
         wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
 
@@ -123,6 +116,21 @@ bool frmStatystyki::zbudujSiatke()
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
     return true;
+}
+
+// Beyond what the grid holds, the newest records are shown, so row r is
+// still record n + 1 - r.
+int frmStatystyki::pokazWiersze()
+{
+    const qint64 n = LiczbaWpisow(m_plik.size());
+    const int wiersze = int(qMin(n, tabela::najwiecejWierszy));
+    grds->setRows(wiersze + 1);
+    m_liczbaWpisow = n;
+    QList<qint64> numery(wiersze);
+    for (int r = 1; r <= wiersze; ++r)
+        numery[r - 1] = n + 1 - r;
+    grds->powiazWiersze(1, numery);
+    return wiersze;
 }
 
 void frmStatystyki::Form_Activate()
@@ -188,20 +196,18 @@ void frmStatystyki::grds_Click()
     const qint64 t = grds->klucz(r);
     const WynikUsuniecia wynik = UsunWpis(t, tabela::bajtyRekordu(m_plik, t));
     switch (wynik.stan) {
-    case WynikUsuniecia::Stan::Usunieto: {
+    case WynikUsuniecia::Stan::Usunieto:
         wpis = wynik.ostatni;
+        // The row goes, and the rows below move up to keep the learner's
+        // place. Then every row shows the file exactly as the deletion wrote
+        // it: another copy may have appended or deleted records since the
+        // grid was built, and a row renumbered as if it had not could point
+        // at a record it does not show, or at none. The next deletion
+        // compares against these bytes.
         grds->RemoveItem(r);
-        // The rewrite normalised the records it kept, another copy's
-        // included; the next deletion compares against what it wrote. Rows
-        // above the removed one show records that moved down a number.
         m_plik = wynik.nowe;
-        m_liczbaWpisow = LiczbaWpisow(m_plik.size());
-        QList<qint64> numery(r - 1);
-        for (int i = 1; i < r; ++i)
-            numery[i - 1] = grds->klucz(i) - 1;
-        grds->powiazWiersze(1, numery);
+        pokazWiersze();
         break;
-    }
     case WynikUsuniecia::Stan::PlikZmieniony:
         MsgBox(this,
                QStringLiteral("Plik ") + plikStatystyk
@@ -213,7 +219,7 @@ void frmStatystyki::grds_Click()
     case WynikUsuniecia::Stan::Blad:
         MsgBox(this,
                QStringLiteral("Nie można usunąć wpisu z pliku ") + plikStatystyk + QStringLiteral(":\n") + wynik.blad
-                   + QStringLiteral("\nZapisane wyniki pozostały bez zmian."),
+                   + QStringLiteral("\nWpis nie został usunięty; zapisane wyniki pozostały bez zmian."),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
         break;
     }

@@ -6,7 +6,9 @@
 // The activation reads the file once and keeps its bytes; the grid binds
 // each row to a record number and asks for a cell's text only when it shows
 // the cell. Deleting goes through UsunWpis, which replaces the file in one
-// step.
+// step and deletes only a record that still holds the bytes its row showed;
+// the rows are then bound to the bytes it wrote, so that each row shows a
+// record of the file, whatever another copy of the program did meanwhile.
 #pragma once
 
 #include "komunikat.h"
@@ -46,11 +48,14 @@ public:
 private:
     // Grid steps of the activation; false for a file of no bytes at all.
     bool zbudujSiatke();
+    // Binds the record rows to the records of m_plik, newest first; the
+    // number of record rows.
+    int pokazWiersze();
     QString tekstKomorki(qint64 numer, int kolumna) const;
     bool dataMiesciSie(const QLocale &locale) const;
 
     // osoby.db as the last build read it, or as this window's own deletion
-    // wrote it; rows show its records.
+    // wrote it; every record row shows one of its records.
     QByteArray m_plik;
     qint64 m_liczbaWpisow = 0;
     // The date format of column 0: empty for the locale's short date.

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
 namespace ekranX11 {
 
 namespace {
@@ -57,6 +60,31 @@ void kliknij(const QWidget *w, QPoint punkt)
                                         QStringLiteral("sleep"), QStringLiteral("0.05"), QStringLiteral("click"),
                                         QStringLiteral("1")});
     poczekaj();
+}
+
+void wskaznikNa(quint64 okno, QPoint punkt)
+{
+    uruchom(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(okno),
+                                        QString::number(punkt.x()), QString::number(punkt.y())});
+    poczekaj();
+}
+
+QImage wskaznik()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display *d = x11 ? x11->display() : nullptr;
+    XFixesCursorImage *k = d ? XFixesGetCursorImage(d) : nullptr;
+    if (!k)
+        return {};
+    // Each pixel is premultiplied ARGB in a long of its own.
+    QImage obraz(k->width, k->height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < k->height; ++y) {
+        for (int x = 0; x < k->width; ++x)
+            obraz.setPixel(x, y, uint(k->pixels[y * k->width + x]));
+    }
+    obraz.setOffset(QPoint(k->xhot, k->yhot));
+    XFree(k);
+    return obraz;
 }
 
 QList<quint64> stos()

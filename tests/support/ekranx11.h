@@ -5,6 +5,7 @@
 // from the X server.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -25,6 +26,11 @@ void klawisze(const QString &klawisze);
 void pisz(const QString &tekst);
 // A left click at a point of a widget, through the window manager.
 void kliknij(const QWidget *w, QPoint punkt);
+// Moves the pointer to a point of a window (of any program), in the
+// window's own coordinates.
+void wskaznikNa(quint64 okno, QPoint punkt);
+// The pointer's picture as the X server shows it now, wherever it stands.
+QImage wskaznik();
 
 // Client windows the window manager manages, bottom to top.
 QList<quint64> stos();

@@ -1,7 +1,7 @@
 // Something that is no regular file under a data file's name: a directory,
 // a named pipe with no writer (reading it would wait for ever), a link to
-// /dev/zero (reading it would never end), or a link to cel-dowiazania
-// beside it, which does not exist.
+// /dev/zero (reading it would never end), a link to cel-dowiazania
+// beside it, which does not exist, or a link that leads to itself.
 #pragma once
 
 #include <QDir>
@@ -10,8 +10,9 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
-enum class Specjalny { Katalog, Potok, Zero, ZerwaneDowiazanie };
+enum class Specjalny { Katalog, Potok, Zero, ZerwaneDowiazanie, Petla };
 
 inline bool utworzSpecjalny(const QString &sciezka, Specjalny rodzaj)
 {
@@ -24,6 +25,10 @@ inline bool utworzSpecjalny(const QString &sciezka, Specjalny rodzaj)
         return QFile::link(QStringLiteral("/dev/zero"), sciezka);
     case Specjalny::ZerwaneDowiazanie:
         return QFile::link(QFileInfo(sciezka).absolutePath() + QStringLiteral("/cel-dowiazania"), sciezka);
+    case Specjalny::Petla:
+        return ::symlink(QFile::encodeName(QFileInfo(sciezka).fileName()).constData(),
+                         QFile::encodeName(sciezka).constData())
+            == 0;
     }
     return false;
 }

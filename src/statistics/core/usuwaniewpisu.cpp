@@ -31,6 +31,13 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     using Stan = WynikUsuniecia::Stan;
     WynikUsuniecia wynik;
 
+    // Without the bytes the learner saw there is nothing to tell the record
+    // from whatever else now stands at that number.
+    if (oczekiwany.isEmpty()) {
+        wynik.stan = Stan::PlikZmieniony;
+        return wynik;
+    }
+
     struct stat st;
     if (::stat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT) {
         wynik.stan = Stan::PlikZmieniony;
@@ -42,6 +49,8 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     if (!stary.otworz(false) || !stary.zablokuj()) {
         if (stary.kodBledu() == ENOENT)
             wynik.stan = Stan::PlikZmieniony;
+        else if (stary.kodBledu() == pliki::plikZajety)
+            wynik.blad = stary.blad();
         else
             wynik.blad = QStringLiteral("nie można otworzyć pliku %1 (%2)").arg(plik, stary.blad());
         return wynik;
@@ -58,8 +67,7 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     }
 
     const qint64 n = LiczbaWpisow(bajty.size());
-    if (numer < 1 || numer > n
-        || (!oczekiwany.isNull() && tabela::bajtyRekordu(bajty, numer) != oczekiwany)) {
+    if (numer < 1 || numer > n || tabela::bajtyRekordu(bajty, numer) != oczekiwany) {
         wynik.stan = Stan::PlikZmieniony;
         return wynik;
     }

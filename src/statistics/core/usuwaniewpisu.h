@@ -20,7 +20,7 @@ struct WynikUsuniecia
     enum class Stan {
         Usunieto,
         PlikZmieniony, // the record is no longer the one expected: nothing done
-        Blad,          // reading, writing or renaming failed: see blad
+        Blad,          // locking, reading, writing or renaming failed: see blad
     };
     Stan stan = Stan::Blad;
     QString blad;
@@ -35,8 +35,9 @@ struct WynikUsuniecia
 // reading it and writing it back would give.
 QByteArray kopiaRekordu(QByteArrayView rekord);
 
-// Removes record numer (from 1). With oczekiwany given, the record must
-// still hold those bytes, so a file changed since it was shown loses
-// nothing it was not asked to lose.
-WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany = {},
-                        const QString &plik = plikStatystyk, const QString &tymczasowy = plikTymczasowy);
+// Removes record numer (from 1), which must still hold exactly the bytes
+// oczekiwany, the record as the learner was shown it, so a file changed
+// since it was shown loses nothing it was not asked to lose. No bytes to
+// compare (an empty or null view) deletes nothing: PlikZmieniony.
+WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &plik = plikStatystyk,
+                        const QString &tymczasowy = plikTymczasowy);

@@ -15,6 +15,7 @@
 #include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "srodowisko.h"
+#include "zatrzymanakopia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -34,6 +36,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -758,33 +762,46 @@ void TestFrmIndex::exerciseEndingBeforeFirstTick()
 
 void TestFrmIndex::failedAppendKeepsRecords_data()
 {
-    QTest::addColumn<bool>("katalog");
+    QTest::addColumn<int>("przeszkoda"); // 0 a directory, 1 a full disk, 2 a lock
     QTest::addColumn<QString>("powod");
-    QTest::newRow("directory in its place") << true << QStringLiteral("to jest katalog, a nie plik");
-    QTest::newRow("disk full") << false << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+    QTest::newRow("directory in its place") << 0 << QStringLiteral("to jest katalog, a nie plik");
+    QTest::newRow("disk full") << 1 << QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
+    // Given up on after a short wait, not after ten seconds.
+    QTest::newRow("locked by a stopped copy")
+        << 2 << QStringLiteral("plik jest w tej chwili używany przez inną kopię programu");
 }
 
 void TestFrmIndex::failedAppendKeepsRecords()
 {
-    QFETCH(bool, katalog);
+    QFETCH(int, przeszkoda);
     QFETCH(QString, powod);
+    const bool katalog = przeszkoda == 0;
     const QByteArray stare(2 * WpisStatystyki::rozmiar, 'r');
     if (katalog)
         QDir().mkdir(m_s->sciezka(plikStatystyk));
     else
         m_s->zapisz(plikStatystyk, stare);
+    std::optional<ZatrzymanaKopia> inna;
+    if (przeszkoda == 2) {
+        inna.emplace(m_s->sciezka(plikStatystyk));
+        QVERIFY(inna->ok());
+    }
     frmIndex &f = zaladuj();
     f.mnuKLasdf->trigger();
     wpisz(f, QStringLiteral("ala ma kot"));
+    QElapsedTimer czas;
+    czas.start();
     {
-        LimitRozmiaru limit(katalog ? RLIM_INFINITY : rlim_t(stare.size() + 50));
+        LimitRozmiaru limit(przeszkoda == 1 ? rlim_t(stare.size() + 50) : RLIM_INFINITY);
         wpisz(f, QStringLiteral("a"));
     }
+    QVERIFY2(czas.elapsed() < 8000, "waited as long as before");
     QVERIFY(f.labok->isVisible());
     QCOMPARE(m_s->komunikaty.size(), 1);
     QCOMPARE(m_s->komunikaty.at(0).tekst,
              QStringLiteral("Nie można zapisać wyniku w pliku osoby.db:\n") + powod
-                 + QStringLiteral("\nWcześniej zapisane wyniki pozostały bez zmian."));
+                 + QStringLiteral("\nWynik tego ćwiczenia nie został zapisany; wcześniej zapisane wyniki pozostały "
+                                  "bez zmian."));
     if (katalog)
         QVERIFY(QFileInfo(m_s->sciezka(plikStatystyk)).isDir());
     else

@@ -81,7 +81,6 @@ private slots:
     void nameBoxMenuInPolish();
     void unreadableFile_data();
     void unreadableFile();
-    void linkLeadingNowhere();
     void closingBeforeOkEndsProgram();
     void keyHintsWrapWhole();
     void paintedBeforeTheFileIsRead();
@@ -322,6 +321,13 @@ void TestFrmStart::unreadableFile_data()
     QTest::newRow("directory") << Specjalny::Katalog << QStringLiteral("to jest katalog, a nie plik");
     QTest::newRow("named pipe") << Specjalny::Potok << QStringLiteral("to nie jest zwykły plik");
     QTest::newRow("link to /dev/zero") << Specjalny::Zero << QStringLiteral("to nie jest zwykły plik");
+    // Told at once, not after a whole exercise that could not be stored.
+    QTest::newRow("link leading nowhere")
+        << Specjalny::ZerwaneDowiazanie
+        << QStringLiteral("brak pliku, a nie można go utworzyć: dowiązanie o tej nazwie wskazuje nieistniejący plik");
+    QTest::newRow("loop of links") << Specjalny::Petla
+                                   << QStringLiteral("dowiązania symboliczne tworzą pętlę albo jest ich zbyt wiele "
+                                                     "po drodze");
 }
 
 void TestFrmStart::unreadableFile()
@@ -339,23 +345,12 @@ void TestFrmStart::unreadableFile()
     QVERIFY(!f.lblosob->isEnabled());
     QVERIFY(!f.Command1->isEnabled());
     QVERIFY(!QFileInfo(m_s->sciezka(QStringLiteral("osoby.db"))).isFile());
+    // Nothing is created where a link leads.
+    QVERIFY(!m_s->istnieje(QStringLiteral("cel-dowiazania")));
 
     QTest::keyClicks(f.Combo1, QStringLiteral("Ala"));
     QTest::mouseClick(f.Command1, Qt::LeftButton);
     QCOMPARE(Module1::imie, QStringLiteral("Ala"));
-}
-
-void TestFrmStart::linkLeadingNowhere()
-{
-    // Like a missing file that cannot be created: nobody listed, nothing
-    // said, and nothing created at the link's end.
-    QVERIFY(utworzSpecjalny(m_s->sciezka(QStringLiteral("osoby.db")), Specjalny::ZerwaneDowiazanie));
-    frmStart &f = pokaz();
-    QVERIFY(m_s->komunikaty.isEmpty());
-    QCOMPARE(f.Combo1->count(), 0);
-    QVERIFY(!f.Command1->isEnabled());
-    QVERIFY(!m_s->istnieje(QStringLiteral("cel-dowiazania")));
-    QVERIFY(QFileInfo(m_s->sciezka(QStringLiteral("osoby.db"))).isSymLink());
 }
 
 void TestFrmStart::closingBeforeOkEndsProgram()

@@ -1,8 +1,9 @@
 // The statistics window driven offscreen: its design, the grid each
 // activation builds (row r is record n + 1 - r), the settings check box,
 // Esc, deletion armed by the button and done by a mouse click on a row or
-// from the keyboard, and the window shown at the end of an exercise; headers
-// and dates readable in their cells.
+// from the keyboard, also while another copy of the program, a process of
+// its own, appends, deletes or holds the lock, and the window shown at the
+// end of an exercise; headers and dates readable in their cells.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
@@ -19,6 +20,7 @@
 #include "usuwaniewpisu.h"
 #include "wartoscdaty.h"
 #include "wpis.h"
+#include "zatrzymanakopia.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,8 +31,10 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -152,6 +156,9 @@ private slots:
     void deleteAfterAnotherCopysAppend();
     void fileChangedMeanwhile_data();
     void fileChangedMeanwhile();
+    void noRowWithoutRecordAfterAnotherCopysDeletion();
+    void twoCopiesDeleteOnlyWhatWasChosen();
+    void deletionWhileAnotherCopyHoldsTheLock();
     void realBoxesDoNotRepeatActivation();
     void moreRecordsThanTheGridHolds();
     void secondDeletionAfterOwnRewrite();
@@ -704,7 +711,7 @@ void TestFrmStatystyki::failedDeletionKeepsFile()
     QCOMPARE(m_s->komunikaty.size(), 3);
     const Komunikat &k = m_s->komunikaty.last();
     QVERIFY2(k.tekst.startsWith(QStringLiteral("Nie można usunąć wpisu z pliku osoby.db:\n")), qPrintable(k.tekst));
-    QVERIFY(k.tekst.endsWith(QStringLiteral("Zapisane wyniki pozostały bez zmian.")));
+    QVERIFY(k.tekst.endsWith(QStringLiteral("\nWpis nie został usunięty; zapisane wyniki pozostały bez zmian.")));
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
     QCOMPARE(wiersze(f.grds), przed);
     QCOMPARE(Module1::trybUsuwania, -1);
@@ -735,8 +742,8 @@ void TestFrmStatystyki::deleteAfterAnotherCopysAppend_data()
 }
 
 // A record appended meanwhile comes after every record shown: the row
-// clicked is deleted, the new record kept, and the rows left go on deleting
-// the records they show.
+// clicked is deleted, the new record kept and shown, and the rows go on
+// deleting the records they show.
 void TestFrmStatystyki::deleteAfterAnotherCopysAppend()
 {
     QFETCH(int, wiersz);
@@ -757,20 +764,25 @@ void TestFrmStatystyki::deleteAfterAnotherCopysAppend()
     for (int i : zostaja)
         oczekiwane += bajtyWpisu(rekord(i));
     QCOMPARE(m_s->czytaj(plikStatystyk), oczekiwane + bajtyWpisu(rekord(9)));
-    QCOMPARE(f.grds->Rows(), 3);
+    // The grid shows the file as the deletion left it.
+    QCOMPARE(f.grds->Rows(), 4);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(9).Lekcja);
 
-    // Every row left, from the top, deletes the record it shows.
+    // The rows of the records shown before still delete those records,
+    // also after a further append.
     QVERIFY(innaKopia([] { return DopiszWpis(rekord(10)); }));
-    for (int i = 2; i >= 1; --i) {
-        QCOMPARE(f.grds->TextMatrix(1, 2), rekord(zostaja.at(i - 1)).Lekcja);
-        kliknij(f, 1);
+    for (int i = 0; i < 2; ++i) {
+        const int ostatni = f.grds->Rows() - 1;
+        QCOMPARE(f.grds->TextMatrix(ostatni, 2), rekord(zostaja.at(i)).Lekcja);
+        kliknij(f, ostatni);
     }
     for (const Komunikat &k : std::as_const(m_s->komunikaty))
         QVERIFY2(!k.tekst.contains(QStringLiteral("zmienił")), qPrintable(k.tekst));
     QCOMPARE(m_s->czytaj(plikStatystyk), bajtyWpisu(rekord(9)) + bajtyWpisu(rekord(10)));
-    QCOMPARE(f.grds->Rows(), 1);
+    QCOMPARE(f.grds->Rows(), 3);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(10).Lekcja);
 
-    // The next activation shows the other copy's records.
+    // The next activation shows the same.
     f.Hide();
     f.Show();
     QCOMPARE(f.grds->Rows(), 3);
@@ -806,6 +818,144 @@ void TestFrmStatystyki::fileChangedMeanwhile()
     QCOMPARE(m_s->czytaj(plikStatystyk), plik);
     QCOMPARE(f.grds->Rows(), int(plik.size() / WpisStatystyki::rozmiar) + 1);
     QCOMPARE(f.grds->TextMatrix(1, 2), wpisZBajtow(QByteArrayView(plik).last(WpisStatystyki::rozmiar)).Lekcja);
+}
+
+// Two copies on one osoby.db of three records: this window (A) shows them,
+// another copy (B) deletes its newest, A deletes the oldest, B appends a
+// record after an exercise, and A deletes the top row it shows. A's grid
+// never holds a row that no record backs, and B's new record, which A never
+// showed, stays.
+void TestFrmStatystyki::noRowWithoutRecordAfterAnotherCopysDeletion()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    QVERIFY(innaKopia([] { return UsunWpis(3, bajtyWpisu(rekord(3))).stan == WynikUsuniecia::Stan::Usunieto; }));
+
+    kliknij(f, 3);
+    QVERIFY(m_s->komunikaty.last().tekst.endsWith(QStringLiteral(" - Lekcja 1       ")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(2, 1));
+    QCOMPARE(f.grds->Rows(), 2);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(2).Lekcja);
+
+    QVERIFY(innaKopia([] { return DopiszWpis(rekord(4)); }));
+    kliknij(f, 1);
+    QVERIFY(m_s->komunikaty.last().tekst.endsWith(QStringLiteral(" - Lekcja 2       ")));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(4, 1));
+    QCOMPARE(f.grds->Rows(), 2);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(4).Lekcja);
+}
+
+// Both copies append and delete in a random order (seeded, so every run is
+// the same): this window deletes rows it shows, now and then after the
+// learner switched back to it, and the other copy, a process of its own,
+// deletes records of the file as it reads it. No row is ever left without
+// a record behind it, and in the end the file holds every record appended
+// and not chosen for deletion, each once.
+void TestFrmStatystyki::twoCopiesDeleteOnlyWhatWasChosen()
+{
+    QRandomGenerator los(24);
+    int nastepny = 1;
+    QList<int> zostaja;
+    for (; nastepny <= 6; ++nastepny)
+        zostaja << nastepny;
+    m_s->zapisz(plikStatystyk, rekordy(1, 6));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    uzbroj(f);
+    const auto numerRekordu = [](const QString &lekcja) {
+        const QString t = lekcja.trimmed();
+        return t.startsWith(QStringLiteral("Lekcja ")) ? t.mid(7).toInt() : -1;
+    };
+
+    for (int krok = 0; krok < 200; ++krok) {
+        switch (los.bounded(7)) {
+        case 0:
+        case 1: { // the other copy's exercise ends
+            const int i = nastepny++;
+            QVERIFY(innaKopia([i] { return DopiszWpis(rekord(i)); }));
+            zostaja << i;
+            break;
+        }
+        case 2: { // an exercise of this copy ends, the grid left as it is
+            const int i = nastepny++;
+            QVERIFY(DopiszWpis(rekord(i)));
+            zostaja << i;
+            break;
+        }
+        case 3: { // the other copy deletes a record it shows
+            const QByteArray b = m_s->czytaj(plikStatystyk);
+            const qint64 n = b.size() / WpisStatystyki::rozmiar;
+            if (n == 0)
+                break;
+            // A learner most often deletes the newest record.
+            const qint64 t = los.bounded(2) ? n : 1 + los.bounded(n);
+            const QByteArray r = b.sliced((t - 1) * WpisStatystyki::rozmiar, WpisStatystyki::rozmiar);
+            QVERIFY(innaKopia([t, r] { return UsunWpis(t, r).stan == WynikUsuniecia::Stan::Usunieto; }));
+            zostaja.removeOne(numerRekordu(wpisZBajtow(r).Lekcja));
+            break;
+        }
+        case 4: // the learner comes back to this window: a fresh grid
+            f.Hide();
+            f.Show();
+            uzbroj(f);
+            break;
+        default: { // this window deletes a row it shows
+            if (f.grds->Rows() < 2)
+                break;
+            const int w = los.bounded(2) ? 1 : 1 + int(los.bounded(f.grds->Rows() - 1));
+            const int wybrany = numerRekordu(f.grds->TextMatrix(w, 2));
+            kliknij(f, w);
+            // Unless the file changed under the row, the record shown is
+            // gone.
+            if (!m_s->komunikaty.last().tekst.contains(QStringLiteral("Nic nie usunięto")))
+                zostaja.removeOne(wybrany);
+            // Every row left shows a record of the file.
+            for (int r = 1; r < f.grds->Rows(); ++r)
+                QVERIFY2(numerRekordu(f.grds->TextMatrix(r, 2)) > 0, qPrintable(QStringLiteral("row %1").arg(r)));
+            break;
+        }
+        }
+    }
+
+    const QByteArray b = m_s->czytaj(plikStatystyk);
+    QList<int> sa;
+    for (qsizetype p = 0; p < b.size(); p += WpisStatystyki::rozmiar)
+        sa << numerRekordu(wpisZBajtow(QByteArrayView(b).sliced(p, WpisStatystyki::rozmiar)).Lekcja);
+    std::sort(sa.begin(), sa.end());
+    std::sort(zostaja.begin(), zostaja.end());
+    QCOMPARE(sa, zostaja);
+    QCOMPARE(b.size() % WpisStatystyki::rozmiar, 0);
+}
+
+// Another copy took the lock and was stopped: after a short wait the
+// learner is told that the file is in use and that the record was not
+// deleted; the file and the grid stay as they were.
+void TestFrmStatystyki::deletionWhileAnotherCopyHoldsTheLock()
+{
+    m_s->zapisz(plikStatystyk, rekordy(1, 3));
+    m_s->zapisz(QStringLiteral("molvex.ini"), iniNie);
+    frmStatystyki &f = pokaz();
+    const QList<QStringList> przed = wiersze(f.grds);
+    uzbroj(f);
+    ZatrzymanaKopia inna(m_s->sciezka(plikStatystyk));
+    QVERIFY(inna.ok());
+
+    QElapsedTimer czas;
+    czas.start();
+    kliknij(f, 2);
+    QVERIFY2(czas.elapsed() < 8000, "waited as long as before");
+
+    QCOMPARE(m_s->komunikaty.size(), 3);
+    QCOMPARE(m_s->komunikaty.last().tekst,
+             QStringLiteral("Nie można usunąć wpisu z pliku osoby.db:\n"
+                            "plik jest w tej chwili używany przez inną kopię programu\n"
+                            "Wpis nie został usunięty; zapisane wyniki pozostały bez zmian."));
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
+    QVERIFY(!m_s->istnieje(plikTymczasowy));
+    QCOMPARE(wiersze(f.grds), przed);
+    QCOMPARE(Module1::trybUsuwania, -1);
 }
 
 void TestFrmStatystyki::realBoxesDoNotRepeatActivation()
@@ -862,7 +1012,11 @@ void TestFrmStatystyki::moreRecordsThanTheGridHolds()
     QCOMPARE(QByteArrayView(b).sliced((n - 2) * WpisStatystyki::rozmiar - WpisStatystyki::rozmiar,
                                       WpisStatystyki::rozmiar),
              bajtyWpisu(rekord(n - 2)));
-    QCOMPARE(f.grds->Rows(), 32766);
+    // Still the newest records the grid holds.
+    QCOMPARE(f.grds->Rows(), 32767);
+    QCOMPARE(f.grds->TextMatrix(1, 2), rekord(n).Lekcja);
+    QCOMPARE(f.grds->TextMatrix(2, 2), rekord(n - 2).Lekcja);
+    QCOMPARE(f.grds->TextMatrix(32766, 2), rekord(4).Lekcja);
 }
 
 // Records as other writers leave them: filler bytes that are not zero, a

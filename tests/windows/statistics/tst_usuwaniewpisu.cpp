@@ -1,14 +1,19 @@
 // Deleting a record from the statistics file: the kept records in order and
 // byte for byte as a read and write would give them, a stale temp.tmp never
 // added to, osoby.db untouched whenever anything fails, a link kept a link,
-// and no record of another copy's appends lost.
+// no record of another copy's appends lost, and a lock another copy holds
+// too long given up on soon, with the wait signalled.
+#include "pliki.h"
 #include "plikspecjalny.h"
 #include "plikwpisow.h"
 #include "usuwaniewpisu.h"
 #include "wpis.h"
+#include "zatrzymanakopia.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +46,7 @@ private slots:
     void linkStaysLink_data();
     void linkStaysLink();
     void appendsOfAnotherCopyKept();
+    void lockHeldByStoppedCopy();
 
 private:
     static QByteArray rekord(int i);
@@ -140,7 +146,7 @@ void TestUsuwanieWpisu::copyEqualsReadAndWrite()
         QCOMPARE(kopiaRekordu(r), bajtyWpisu(wpisZBajtow(r)));
 
     zapisz(plikStatystyk, rekord(9) + uszkodzony + krotki);
-    QCOMPARE(UsunWpis(1).stan, WynikUsuniecia::Stan::Usunieto);
+    QCOMPARE(UsunWpis(1, rekord(9)).stan, WynikUsuniecia::Stan::Usunieto);
     QCOMPARE(czytaj(plikStatystyk), bajtyWpisu(wpisZBajtow(uszkodzony)) + bajtyWpisu(wpisZBajtow(krotki)));
 }
 
@@ -165,19 +171,25 @@ void TestUsuwanieWpisu::changedFileDeletesNothing_data()
 {
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<qint64>("numer");
-    QTest::newRow("record differs") << plik(3) << qint64(2);
-    QTest::newRow("record gone") << plik(1) << qint64(2);
-    QTest::newRow("no file") << QByteArray() << qint64(1);
+    QTest::addColumn<QByteArray>("oczekiwany");
+    QTest::newRow("record differs") << plik(3) << qint64(2) << rekord(7);
+    QTest::newRow("record gone") << plik(1) << qint64(2) << rekord(7);
+    QTest::newRow("no file") << QByteArray() << qint64(1) << rekord(7);
+    // A row that no record backs has no bytes to compare: whatever now
+    // stands at its number is not what the learner chose.
+    QTest::newRow("no bytes to compare") << plik(3) << qint64(3) << QByteArray();
+    QTest::newRow("empty bytes to compare") << plik(3) << qint64(1) << QByteArray("");
 }
 
 void TestUsuwanieWpisu::changedFileDeletesNothing()
 {
     QFETCH(QByteArray, bajty);
     QFETCH(qint64, numer);
+    QFETCH(QByteArray, oczekiwany);
     if (!bajty.isEmpty())
         zapisz(plikStatystyk, bajty);
 
-    const WynikUsuniecia w = UsunWpis(numer, rekord(7));
+    const WynikUsuniecia w = UsunWpis(numer, oczekiwany);
 
     QCOMPARE(w.stan, WynikUsuniecia::Stan::PlikZmieniony);
     QCOMPARE(czytaj(plikStatystyk), bajty);
@@ -232,7 +244,7 @@ void TestUsuwanieWpisu::specialFileLeftAlone()
     QFETCH(Specjalny, rodzaj);
     QFETCH(QString, powod);
     QVERIFY(utworzSpecjalny(plikStatystyk, rodzaj));
-    const WynikUsuniecia w = UsunWpis(1);
+    const WynikUsuniecia w = UsunWpis(1, rekord(1));
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
     QCOMPARE(w.blad, QStringLiteral("nie można otworzyć pliku osoby.db (%1)").arg(powod));
     QVERIFY(!QFileInfo(plikStatystyk).isFile());
@@ -331,6 +343,37 @@ void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
         oczekiwane += rekord(1000 + i);
     QCOMPARE(czytaj(plikStatystyk).size(), oczekiwane.size());
     QCOMPARE(czytaj(plikStatystyk), oczekiwane);
+    QVERIFY(!QFile::exists(plikTymczasowy));
+}
+
+// A copy stopped while it holds the lock: a deletion and an append each
+// wait a few seconds, say so while they wait, and then give up, changing
+// nothing.
+void TestUsuwanieWpisu::lockHeldByStoppedCopy()
+{
+    zapisz(plikStatystyk, plik(3));
+    QList<bool> sygnaly;
+    pliki::ustawSygnalCzekania([&](bool czeka) { sygnaly << czeka; });
+    const auto bezSygnalu = qScopeGuard([] { pliki::ustawSygnalCzekania({}); });
+    ZatrzymanaKopia inna(plikStatystyk);
+    QVERIFY(inna.ok());
+    const QString zajety = QStringLiteral("plik jest w tej chwili używany przez inną kopię programu");
+
+    QElapsedTimer czas;
+    czas.start();
+    const WynikUsuniecia w = UsunWpis(2, rekord(2));
+    QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
+    QCOMPARE(w.blad, zajety);
+    // Far from the ten seconds a stuck lock used to cost.
+    QVERIFY2(czas.restart() < 8000, "the deletion waited too long");
+
+    QString blad;
+    QVERIFY(!DopiszWpis(wpisZBajtow(rekord(4)), &blad));
+    QCOMPARE(blad, zajety);
+    QVERIFY2(czas.elapsed() < 8000, "the append waited too long");
+
+    QCOMPARE(sygnaly, (QList<bool>{true, false, true, false}));
+    QCOMPARE(czytaj(plikStatystyk), plik(3));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 

@@ -2,17 +2,22 @@
 // its own with data files, on a real X server with openbox and the Polish
 // layout, and driven from the keyboard alone: under a file-size limit
 // (ulimit -f, with SIGXFSZ at its default action as a shell leaves it) every
-// write the learner causes ends in a message and the program goes on; and
-// files of the learner's own, beside the data files and beside the targets
-// of linked data files, are never removed or changed.
+// write the learner causes ends in a message and the program goes on; files
+// of the learner's own, beside the data files and beside the targets of
+// linked data files, are never removed or changed; and while another copy,
+// stopped, holds the lock on osoby.db, the program shows the busy pointer
+// for a short wait and then says what it did not do.
 #include "ekranx11.h"
 #include "wpis.h"
+#include "zatrzymanakopia.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <csignal>
 #include <functional>
@@ -83,6 +88,7 @@ private slots:
 
     void fileSizeLimitGivesMessages();
     void learnersOwnFilesStay();
+    void lockHeldByStoppedCopy();
 
 private:
     // Starts molvex in the folder; limit 0: no file-size limit.
@@ -92,10 +98,14 @@ private:
     bool zniknie(const QString &tytul, int ms = 10000);
     bool dziala() const { return m_program.state() == QProcess::Running; }
     QString stan() const;
-    // Name, Tab, Enter in the start window, then lesson 1 typed to its end.
+    // Name, Tab, Enter in the start window, then lesson 1 typed to its end,
+    // the pointer over the lesson window.
     void lekcja();
-    // The statistics window, armed, and Enter on its first row.
+    // The statistics window, armed, and Enter on its first row, the pointer
+    // over the window.
     void usunPierwszyWiersz();
+    // Whether the pointer shows the picture within ms milliseconds.
+    bool wskaznikPokaze(const QImage &obraz, int ms);
 
     std::unique_ptr<QTemporaryDir> m_katalog;
     QProcess m_program;
@@ -167,10 +177,12 @@ void TestProgramX11::lekcja()
     ekranX11::pisz(QStringLiteral("Ola"));
     ekranX11::klawisze(QStringLiteral("Tab Return"));
     // The lesson window has the start window's title; the start window hides.
+    QList<quint64> okna;
     QVERIFY(QTest::qWaitFor([&] {
-        const QList<quint64> okna = ekranX11::oknaProcesu(m_program.processId(), QStringLiteral("nauka pisania"));
+        okna = ekranX11::oknaProcesu(m_program.processId(), QStringLiteral("nauka pisania"));
         return okna.size() == 1 && okna != start;
     }));
+    ekranX11::wskaznikNa(okna.first(), QPoint(200, 200));
     ekranX11::poczekaj(300);
     ekranX11::klawisze(QStringLiteral("alt+l Return"));
     ekranX11::pisz(QStringLiteral("asdf"));
@@ -180,6 +192,9 @@ void TestProgramX11::usunPierwszyWiersz()
 {
     ekranX11::klawisze(QStringLiteral("alt+s"));
     QVERIFY2(czekaj(QStringLiteral("statystyki$")), qPrintable(stan()));
+    const QList<quint64> okna = ekranX11::oknaProcesu(m_program.processId(), QStringLiteral("statystyki$"));
+    QCOMPARE(okna.size(), 1);
+    ekranX11::wskaznikNa(okna.first(), QPoint(200, 200));
     ekranX11::poczekaj(300);
     ekranX11::klawisze(QStringLiteral("Tab space"));
     QVERIFY2(czekaj(QStringLiteral("rekord usun")), qPrintable(stan()));
@@ -268,6 +283,72 @@ void TestProgramX11::learnersOwnFilesStay()
     oczekiwane[QStringLiteral("inny/wyniki.db")] = rekordy(3);
     oczekiwane[QStringLiteral("inny/ustawienia.ini")] = "intro: nie\r\nstatystyki: tak\r\nbledynabierzaco: nie\r\n";
     QCOMPARE(zawartosc(katalog), oczekiwane);
+}
+
+bool TestProgramX11::wskaznikPokaze(const QImage &obraz, int ms)
+{
+    QElapsedTimer czas;
+    czas.start();
+    do {
+        if (ekranX11::wskaznik() == obraz)
+            return true;
+        QTest::qWait(20);
+    } while (czas.elapsed() < ms);
+    return false;
+}
+
+// Another copy took the lock on osoby.db and was stopped. An exercise end
+// and a deletion each wait a few seconds with the busy pointer on the
+// screen (the program's event loop does not run meanwhile), then a message
+// says why nothing was stored or deleted, and every file stays as it was.
+void TestProgramX11::lockHeldByStoppedCopy()
+{
+    // The busy pointer as Qt shows it on this display.
+    QWidget wzor;
+    wzor.setCursor(Qt::WaitCursor);
+    wzor.setGeometry(900, 700, 200, 200);
+    wzor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wzor));
+    ekranX11::wskaznikNa(wzor.winId(), QPoint(100, 100));
+    QVERIFY(QTest::qWaitFor([&] { return !ekranX11::wskaznik().isNull(); }));
+    QTest::qWait(200);
+    const QImage zajety = ekranX11::wskaznik();
+    wzor.setCursor(Qt::ArrowCursor);
+    QTRY_VERIFY(ekranX11::wskaznik() != zajety);
+    wzor.hide();
+
+    const QString katalog = m_katalog->path();
+    QVERIFY(zapisz(katalog + QStringLiteral("/molvex.ini"), ini));
+    QVERIFY(zapisz(katalog + QStringLiteral("/txtLekcje.txt"), lekcje));
+    QVERIFY(zapisz(katalog + QStringLiteral("/osoby.db"), rekordy(3)));
+    const QMap<QString, QByteArray> przed = zawartosc(katalog);
+    uruchom();
+    ZatrzymanaKopia inna(katalog + QStringLiteral("/osoby.db"));
+    QVERIFY(inna.ok());
+
+    const std::function<void()> kroki[] = {[this] { lekcja(); }, [this] { usunPierwszyWiersz(); }};
+    for (const std::function<void()> &krok : kroki) {
+        QElapsedTimer czas;
+        czas.start();
+        krok();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(wskaznikPokaze(zajety, 2500), "no busy pointer while waiting");
+        QVERIFY2(czekaj(QStringLiteral("^Uwaga$")), qPrintable(stan()));
+        // Far from the ten seconds a stuck lock used to cost.
+        QVERIFY(czas.elapsed() < 9000);
+        QVERIFY(ekranX11::wskaznik() != zajety);
+        QCOMPARE(zawartosc(katalog), przed);
+        ekranX11::klawisze(QStringLiteral("Return"));
+        QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
+    }
+
+    ekranX11::klawisze(QStringLiteral("Escape"));
+    QVERIFY(zniknie(QStringLiteral("statystyki$")));
+    ekranX11::klawisze(QStringLiteral("Escape"));
+    QVERIFY(QTest::qWaitFor([&] { return !dziala(); }, 10000));
+    QCOMPARE(stan(), QStringLiteral("ended with 0"));
+    QCOMPARE(zawartosc(katalog), przed);
 }
 
 QTEST_MAIN(TestProgramX11)
