@@ -269,13 +269,9 @@ void TestFrmIndex::settingsAtLoad()
     QCOMPARE(f.Check1->isChecked(), zaznaczone);
     QVERIFY(f.Option1->isChecked());
     QVERIFY(!frmMOLVEXuklad::jesliIstnieje() || !frmMOLVEXuklad::jesliIstnieje()->isVisible());
-    // The tick's rewrite stores the line as the on text: unchanged when it
-    // already was, without the blanks when it had them.
-    const QByteArray po = m_s->czytaj(QStringLiteral("molvex.ini"));
-    if (zaznaczone)
-        QVERIFY(po.endsWith("\r\nbledynabierzaco: tak"));
-    else
-        QCOMPARE(po, ini);
+    // The tick's rewrite finds line 3 already reading as the on text, with
+    // its blanks too, and leaves the file as it was.
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), ini);
 }
 
 void TestFrmIndex::settingsOnDiskThatTakesNoWrite_data()
