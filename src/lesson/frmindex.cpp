@@ -433,6 +433,10 @@ void frmIndex::Text1_KeyPress(int KeyAscii)
     if (ocena.dobry) {
         Label8->setForeColor(zielony);
         Label8->setFontSize(40);
+        // The lock refuses wrong keys only: a right key typed while it
+        // lasts ends it and is entered, as the labels say.
+        m_koniecBlokady->stop();
+        Text1->setLocked(false);
     } else {
         Label8->setForeColor(czerwony);
         Label8->setFontSize(45);

@@ -109,6 +109,6 @@ private:
     void brakTekstu(const QString &plik, const QString &powod);
 
     // Ends a Stop-mode lock 100 ms after the wrong key also while the clock
-    // is off; the clock's tick ends it earlier while it runs.
+    // is off; the clock's tick or a right key ends it earlier.
     QTimer *m_koniecBlokady;
 };

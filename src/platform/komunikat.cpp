@@ -16,12 +16,15 @@
 namespace {
 
 // A box stands centred on its owner's frame, title bar included (Qt's own
-// placement centres it on the owner's inside and guesses the frames). Until
-// the window manager has framed the box, its frame is taken to be like the
-// owner's; it is centred again from the frames the window manager drew when
-// the box is first on the screen, and when the owner is, if the owner was
-// shown just before the box and is placed only now. A box moved before it is
-// shown keeps its place.
+// placement centres it on the owner's inside and guesses the frames). It is
+// placed once, before it is shown, and the window manager keeps that place.
+// It is not centred again from its own frame once it is on the screen: a
+// window manager still framing it may then have it in a frame that does not
+// yet go round it, and the box would land with its corner on the owner's
+// middle. Its frame is taken to be like the owner's, so the box's inside is
+// centred on the owner's inside, which also holds for an owner not yet
+// framed. Only an owner that the window manager has yet to place is followed
+// to where it is put. A box moved before it is shown keeps its place.
 class Pudelko : public QMessageBox
 {
 public:
@@ -36,19 +39,16 @@ protected:
         QWidget *w = parentWidget() ? parentWidget()->window() : nullptr;
         if (przesuniete || e->spontaneous() || !w || !w->isVisible())
             return;
-        wysrodkuj();
-        for (QWindow *o : {windowHandle(), w->windowHandle()}) {
-            if (!o->isExposed())
-                o->installEventFilter(this);
-        }
+        wysrodkuj(w->windowHandle());
+        // Shown just now at no place of its own: the window manager places it.
+        if (!w->windowHandle()->isExposed() && !w->testAttribute(Qt::WA_Moved))
+            w->windowHandle()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Expose && static_cast<QWindow *>(o)->isExposed()) {
-            o->removeEventFilter(this);
-            wysrodkuj();
-        }
+        if (e->type() == QEvent::Move)
+            wysrodkuj(static_cast<QWindow *>(o));
         return QMessageBox::eventFilter(o, e);
     }
 
@@ -67,14 +67,11 @@ private:
             setContentsMargins(brak / 2, 0, brak - brak / 2, 0);
     }
 
-    void wysrodkuj()
+    void wysrodkuj(const QWindow *wlasciciel)
     {
-        const QWindow *wlasciciel = parentWidget()->window()->windowHandle();
-        QMargins m = windowHandle()->frameMargins();
-        if (m.isNull())
-            m = wlasciciel->frameMargins();
+        const QMargins m = wlasciciel->frameMargins();
         QRect ramka(QPoint(), size().grownBy(m));
-        ramka.moveCenter(wlasciciel->frameGeometry().center());
+        ramka.moveCenter(wlasciciel->geometry().marginsAdded(m).center());
         // On the screen, as Qt keeps every dialog.
         const QRect ekran = wlasciciel->screen()->availableGeometry();
         ramka.moveLeft(qMax(ekran.left(), qMin(ramka.left(), ekran.right() + 1 - ramka.width())));

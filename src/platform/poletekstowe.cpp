@@ -179,8 +179,8 @@ void PoleTekstowe::inputMethodEvent(QInputMethodEvent *e)
 }
 
 // Characters that arrive together are judged and entered one by one, as if
-// typed in a row: one refused locks the box, and the rest are judged
-// against the same position and not entered.
+// typed in a row: each goes in unless the box is locked once KeyPress has
+// judged it.
 void PoleTekstowe::wpiszZnaki(QStringView tekst)
 {
     const QList<uint> znaki = tekst.toUcs4();

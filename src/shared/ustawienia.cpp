@@ -60,14 +60,14 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
         wynik.stan = Zapis::Brak;
         return wynik;
     }
+    // A line that every reader already reads as the new text is left as it
+    // stands, blanks around it included: a rewrite that changes no setting is
+    // not made, and so cannot fail on a read-only or full disk.
+    if (linia(zapis.konfigLinie, nr, tekst))
+        return wynik;
     QStringList linie = zapis.konfigLinie;
     linie[nr - 1] = tekst;
     const QString nowy = linie.join(QStringLiteral("\r\n"));
-    // Every byte decodes to a character of its own, so equal texts are equal
-    // bytes: a rewrite that would change nothing is not made, and so cannot
-    // fail on a read-only or full disk.
-    if (nowy == zapis.konfig)
-        return wynik;
     // A file marked read-only stays as it is, although a rewrite through a
     // new file could replace it.
     if (::access(QFile::encodeName(nazwaPliku).constData(), W_OK) != 0) {

@@ -3,8 +3,8 @@
 // their own reading; a rewrite reads the file again, replaces one line and
 // puts the whole text back through a new file that takes the old one's place
 // only once it is completely on the disk, so a rewrite that fails or is
-// interrupted leaves the old content. A line replaced by the text it already
-// holds writes nothing. Messages are the callers'.
+// interrupted leaves the old content. A line that already reads as the new
+// text, by the readers' test, is not rewritten. Messages are the callers'.
 #pragma once
 
 #include <QString>

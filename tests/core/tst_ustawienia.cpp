@@ -119,8 +119,19 @@ void TestUstawienia::zapis_data()
     QTest::newRow("tak to nie keeps the length")
         << trzyLinie << 2 << statystykiNie << Zapis::Zapisano
         << QByteArray("intro: tak\r\nstatystyki: nie\r\nbledynabierzaco: tak");
-    QTest::newRow("padded line becomes 5 bytes shorter")
-        << QByteArray("intro: tak\r\n   statystyki: tak  \r\nbledynabierzaco: tak") << 2 << statystykiTak
+    // A line that already reads as the new text stays as it stands; a real
+    // change writes the text alone, the blanks dropped.
+    const QByteArray wciete("intro: tak\r\n   statystyki: tak  \r\nbledynabierzaco: tak");
+    QTest::newRow("padded line read as its own text kept")
+        << wciete << 2 << statystykiTak << Zapis::Zapisano << wciete;
+    QTest::newRow("padded line changed becomes 5 bytes shorter")
+        << wciete << 2 << statystykiNie << Zapis::Zapisano
+        << QByteArray("intro: tak\r\nstatystyki: nie\r\nbledynabierzaco: tak");
+    QTest::newRow("padded off line kept by its off text")
+        << QByteArray("intro: nie \r\nstatystyki: tak") << 1 << introNie << Zapis::Zapisano
+        << QByteArray("intro: nie \r\nstatystyki: tak");
+    QTest::newRow("line read as neither written whole")
+        << QByteArray("intro: tak\r\n\tstatystyki: tak \r\nbledynabierzaco: tak") << 2 << statystykiTak
         << Zapis::Zapisano << trzyLinie;
     // Every byte value but the CR LF pair, the code page's undefined bytes
     // included, must come back as it was.
@@ -207,20 +218,25 @@ void TestUstawienia::plikNieZwykly()
 void TestUstawienia::nieudanyZapisZostawiaStaryPlik_data()
 {
     QTest::addColumn<bool>("pelnySystem");
+    QTest::addColumn<QByteArray>("przed");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("powod"); // empty: nothing to write, so nothing fails
 
     const QString limit = QStringLiteral("plik przekroczyłby dopuszczalny rozmiar");
     const QString pelny = QStringLiteral("brak miejsca na dysku");
-    QTest::newRow("file-size limit") << false << statystykiNie << limit;
-    QTest::newRow("full file system") << true << statystykiNie << pelny;
-    QTest::newRow("file-size limit, the line's own text") << false << statystykiTak << QString();
-    QTest::newRow("full file system, the line's own text") << true << statystykiTak << QString();
+    const QByteArray wciete("intro: tak\r\nstatystyki: tak \r\nbledynabierzaco: tak");
+    QTest::newRow("file-size limit") << false << trzyLinie << statystykiNie << limit;
+    QTest::newRow("full file system") << true << trzyLinie << statystykiNie << pelny;
+    QTest::newRow("file-size limit, the line's own text") << false << trzyLinie << statystykiTak << QString();
+    QTest::newRow("full file system, the line's own text") << true << trzyLinie << statystykiTak << QString();
+    QTest::newRow("full file system, a padded line's own text") << true << wciete << statystykiTak << QString();
+    QTest::newRow("full file system, a padded line changed") << true << wciete << statystykiNie << pelny;
 }
 
 void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
 {
     QFETCH(bool, pelnySystem);
+    QFETCH(QByteArray, przed);
     QFETCH(QString, tekst);
     QFETCH(QString, powod);
 
@@ -232,7 +248,7 @@ void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
             QSKIP("this process may not mount a file system");
         QVERIFY(QDir::setCurrent(system->sciezka(QString())));
     }
-    zapiszPlik(nazwaPliku, trzyLinie);
+    zapiszPlik(nazwaPliku, przed);
     WynikZapisu w;
     {
         std::optional<LimitRozmiaru> limit;
@@ -245,7 +261,7 @@ void TestUstawienia::nieudanyZapisZostawiaStaryPlik()
 
     QCOMPARE(w.stan, powod.isEmpty() ? Zapis::Zapisano : Zapis::BladPliku);
     QCOMPARE(w.blad, powod);
-    QCOMPARE(czytajPlik(nazwaPliku), trzyLinie);
+    QCOMPARE(czytajPlik(nazwaPliku), przed);
     QStringList zostaje{nazwaPliku};
     if (pelnySystem)
         zostaje.append(QStringLiteral("wypelnienie"));

@@ -45,9 +45,10 @@ void klawisze(const QString &k)
     poczekaj();
 }
 
-void pisz(const QString &tekst)
+void pisz(const QString &tekst, int odstep)
 {
-    uruchom(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), tekst});
+    uruchom(QStringLiteral("xdotool"),
+            {QStringLiteral("type"), QStringLiteral("--delay"), QString::number(odstep), tekst});
     poczekaj();
 }
 

@@ -22,8 +22,9 @@ bool dostepny();
 // Key strokes in xdotool's names, e.g. "alt+l", "Return", "ISO_Level3_Shift+a";
 // blanks separate strokes. Returns once Qt has handled the events they made.
 void klawisze(const QString &klawisze);
-// Text typed with the current layout, character by character.
-void pisz(const QString &tekst);
+// Text typed with the current layout, character by character, odstep
+// milliseconds apart.
+void pisz(const QString &tekst, int odstep = 40);
 // A left click at a point of a widget, through the window manager.
 void kliknij(const QWidget *w, QPoint punkt);
 // Moves the pointer to a point of a window (of any program), in the

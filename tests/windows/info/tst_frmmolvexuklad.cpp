@@ -87,32 +87,30 @@ void TestFrmMOLVEXuklad::firstLineAtLoad_data()
 {
     QTest::addColumn<QByteArray>("plik");
     QTest::addColumn<bool>("zaznaczone");
-    QTest::addColumn<QByteArray>("po");
 
     const QByteArray reszta = "\r\nstatystyki: tak\r\nbledynabierzaco: nie\r\n";
-    QTest::newRow("padded on line is rewritten trimmed")
-        << "   intro: tak  " + reszta << true << "intro: tak" + reszta;
-    QTest::newRow("off") << "intro: nie" + reszta << false << "intro: nie" + reszta;
-    QTest::newRow("capital letter") << "Intro: tak" + reszta << false << "Intro: tak" + reszta;
-    QTest::newRow("no space after colon") << "intro:tak" + reszta << false << "intro:tak" + reszta;
-    QTest::newRow("tab in front") << "\tintro: tak" + reszta << false << "\tintro: tak" + reszta;
-    QTest::newRow("one line only") << QByteArray("intro: tak") << true << QByteArray("intro: tak");
+    QTest::newRow("padded on line") << "   intro: tak  " + reszta << true;
+    QTest::newRow("off") << "intro: nie" + reszta << false;
+    QTest::newRow("capital letter") << "Intro: tak" + reszta << false;
+    QTest::newRow("no space after colon") << "intro:tak" + reszta << false;
+    QTest::newRow("tab in front") << "\tintro: tak" + reszta << false;
+    QTest::newRow("one line only") << QByteArray("intro: tak") << true;
 }
 
-// Opened from the menu: only line 1 decides the box, and only a tick
-// rewrites the file at load.
+// Opened from the menu: only line 1 decides the box. The tick's rewrite
+// finds the line already reading as it would write it, blanks and all, so
+// the load leaves the file as it was.
 void TestFrmMOLVEXuklad::firstLineAtLoad()
 {
     QFETCH(QByteArray, plik);
     QFETCH(bool, zaznaczone);
-    QFETCH(QByteArray, po);
     m_s->zapisz(ini, plik);
 
     frmMOLVEXuklad &u = zMenu();
     QVERIFY(!u.parentWidget());
     QCOMPARE(u.chck->isChecked(), zaznaczone);
     QVERIFY(m_s->komunikaty.isEmpty());
-    QCOMPARE(m_s->czytaj(ini), po);
+    QCOMPARE(m_s->czytaj(ini), plik);
 }
 
 void TestFrmMOLVEXuklad::clickRewritesOnlyLineOne()

@@ -95,7 +95,7 @@ private slots:
 
     void stopModeRightAndWrongKeys();
     void stopModeLockLiftedWithoutClock();
-    void stopModeLockedBoxEntersNothing();
+    void stopModeRightKeyAfterSlipEntered();
     void stopModePastTheEnd();
     void stopModeLastCharacterEnds();
     void stopModePasteAndDeletionRefused();
@@ -274,13 +274,9 @@ void TestFrmIndex::settingsAtLoad()
     QCOMPARE(f.Check1->isChecked(), zaznaczone);
     QVERIFY(f.Option1->isChecked());
     QVERIFY(!frmMOLVEXuklad::jesliIstnieje() || !frmMOLVEXuklad::jesliIstnieje()->isVisible());
-    // The tick's rewrite stores the line as the on text: unchanged when it
-    // already was, without the blanks when it had them.
-    const QByteArray po = m_s->czytaj(QStringLiteral("molvex.ini"));
-    if (zaznaczone)
-        QVERIFY(po.endsWith("\r\nbledynabierzaco: tak"));
-    else
-        QCOMPARE(po, ini);
+    // The tick's rewrite finds line 3 already reading as the on text, with
+    // its blanks too, and leaves the file as it was.
+    QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), ini);
 }
 
 void TestFrmIndex::settingsOnDiskThatTakesNoWrite_data()
@@ -880,20 +876,36 @@ void TestFrmIndex::stopModeLockLiftedWithoutClock()
     QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
 }
 
-void TestFrmIndex::stopModeLockedBoxEntersNothing()
+// A slip locks the box against wrong keys only: the right key typed at once
+// after it, before any tick, is entered as its labels say. A fast typist
+// slipping before every character still ends the lesson at 100 %.
+void TestFrmIndex::stopModeRightKeyAfterSlipEntered()
 {
     frmIndex &f = zaladuj();
-    f.mnuKLasdf->trigger();
+    f.mnuKLasdf->trigger(); // "ala ma kota"
     f.Option3->click();
-    wpisz(f, QStringLiteral("x"));
-    wpisz(f, QStringLiteral("a"));
-    // Judged as right and shown, but not entered while locked.
+
+    wpisz(f, QStringLiteral("qa"));
     QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: l"));
     QCOMPARE(f.Label8->ForeColor(), QColor(0x00, 0x80, 0x00));
-    QCOMPARE(f.Text1->Text(), QString());
-    f.tmrCzas_Timer();
-    wpisz(f, QStringLiteral("a"));
     QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+    QVERIFY(!f.Text1->Locked());
+    // Two slips in a row are both refused; the lock still ends at the
+    // right key.
+    wpisz(f, QStringLiteral("qq"));
+    QVERIFY(f.Text1->Locked());
+    QCOMPARE(f.Text1->Text(), QStringLiteral("a"));
+
+    for (QChar c : QStringLiteral("la ma kota"))
+        wpisz(f, QStringLiteral("q") + c);
+
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma kota"));
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("Słów: 3\rPoprawnie: 3\rPoprawność: 100%"));
+    const QList<WpisStatystyki> lista = wpisy();
+    QCOMPARE(lista.size(), 1);
+    QCOMPARE(lista.first().Procent, 100.0f);
+    QCOMPARE(lista.first().IloscZnakow, qint16(11));
 }
 
 void TestFrmIndex::stopModePastTheEnd()
@@ -1227,7 +1239,7 @@ void TestFrmIndex::altLetterEntersNothing()
 // typed keys do, and a character without a Windows-1250 code is itself.
 void TestFrmIndex::stopModeChecksComposedText()
 {
-    lekcjaPierwsza(QStringLiteral("é?ab"));
+    lekcjaPierwsza(QStringLiteral("é?abc"));
     frmIndex &f = zaladuj();
     f.mnuKLasdf->trigger();
     f.Option3->click();
@@ -1258,10 +1270,15 @@ void TestFrmIndex::stopModeChecksComposedText()
     }
 
     // A commit of several characters is judged character by character: the
-    // wrong one locks the box, and what follows it is not entered.
+    // wrong one is refused, a right one after it entered, and a wrong one
+    // last leaves the box locked.
     zatwierdz(QStringLiteral("?xa"));
-    QCOMPARE(f.Text1->Text(), QStringLiteral("é?"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é?a"));
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: a"));
+    QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: b"));
+    QVERIFY(!f.Text1->Locked());
+    zatwierdz(QStringLiteral("yz"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é?a"));
     QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: b"));
     QVERIFY(f.Text1->Locked());
 
@@ -1269,7 +1286,7 @@ void TestFrmIndex::stopModeChecksComposedText()
     f.tmrCzas_Timer();
     f.Option1->click();
     zatwierdz(QStringLiteral("π→"));
-    QCOMPARE(f.Text1->Text(), QStringLiteral("é?π→"));
+    QCOMPARE(f.Text1->Text(), QStringLiteral("é?aπ→"));
 }
 
 // Tab moves the focus on; Ctrl+Tab types the tab a text may hold.

@@ -35,6 +35,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -139,6 +140,8 @@ private slots:
     void settingsLine2();
     void learnerTogglesTheBox();
     void settingOnFullDiskKeepsFile();
+    void paddedLineOnDiskThatTakesNoWrite_data();
+    void paddedLineOnDiskThatTakesNoWrite();
     void recordFileThatIsNoFile();
     void escHides_data();
     void escHides();
@@ -381,9 +384,7 @@ void TestFrmStatystyki::settingsLine2_data()
     QTest::addColumn<int>("komunikatow");
 
     const QByteArray zBlankami("intro: nie\r\n   statystyki: tak  \r\nbledynabierzaco: nie\r\n");
-    QTest::newRow("blanks tick and are dropped") << true << zBlankami << false << true
-                                                 << QByteArray("intro: nie\r\nstatystyki: tak\r\nbledynabierzaco: nie\r\n")
-                                                 << 0;
+    QTest::newRow("blanks tick and stay") << true << zBlankami << false << true << zBlankami << 0;
     QTest::newRow("nie never unticks") << true << iniNie << true << true << iniNie << 0;
     QTest::newRow("capital leaves unticked") << true << QByteArray("intro: nie\r\nStatystyki: tak") << false << false
                                              << QByteArray("intro: nie\r\nStatystyki: tak") << 0;
@@ -456,6 +457,43 @@ void TestFrmStatystyki::settingOnFullDiskKeepsFile()
     QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniNie);
     QCOMPARE(QDir(m_s->sciezka(QString())).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"molvex.ini", "osoby.db"}));
+}
+
+void TestFrmStatystyki::paddedLineOnDiskThatTakesNoWrite_data()
+{
+    QTest::addColumn<bool>("pelny"); // a full disk, else a read-only file system
+    QTest::newRow("full disk") << true;
+    QTest::newRow("read-only file system") << false;
+}
+
+// Line 2 reads as on with a blank after it; the activation ticks the box,
+// whose rewrite finds the line already reading so: nothing is written, so
+// the disk's refusal is never met and the learner is told nothing.
+void TestFrmStatystyki::paddedLineOnDiskThatTakesNoWrite()
+{
+    QFETCH(bool, pelny);
+    PelnySystemPlikow dysk(m_s->sciezka(QStringLiteral("dysk")));
+    if (!dysk.ok())
+        QSKIP("this process may not mount a file system");
+    const QByteArray ini("intro: nie\r\nstatystyki: tak \r\nbledynabierzaco: nie\r\n");
+    const QString plikIni = dysk.sciezka(QStringLiteral("molvex.ini"));
+    for (const auto &[nazwa, bajty] :
+         {std::pair{plikIni, ini}, std::pair{dysk.sciezka(plikStatystyk), rekordy(1, 2)}}) {
+        QFile f(nazwa);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size());
+    }
+    QVERIFY(QDir::setCurrent(dysk.sciezka(QString())));
+    const auto powrot = qScopeGuard([this] { QDir::setCurrent(m_s->sciezka(QString())); });
+    QVERIFY(pelny ? dysk.zapelnij() : dysk.tylkoDoOdczytu());
+
+    frmStatystyki &f = pokaz();
+
+    QCOMPARE(f.grds->Rows(), 3);
+    QCOMPARE(f.chckStat->checkState(), Qt::Checked);
+    QVERIFY(m_s->komunikaty.isEmpty());
+    QFile plik(plikIni);
+    QVERIFY(plik.open(QIODevice::ReadOnly));
+    QCOMPARE(plik.readAll(), ini);
 }
 
 void TestFrmStatystyki::recordFileThatIsNoFile()

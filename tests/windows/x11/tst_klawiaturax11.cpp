@@ -3,11 +3,13 @@
 // A lone Alt puts the menu bar into keyboard mode; the left Alt and AltGr
 // differ; a dead key composes through the input method. And a learner's
 // whole path: a mode chosen with an arrow key, an exercise typed to its end
-// and beyond, "Next" reached with Tab and pressed with Enter.
+// and beyond, "Next" reached with Tab and pressed with Enter. And a fast
+// typist's slips in Stop mode.
 #include "ekranx11.h"
 #include "etykieta.h"
 #include "frmindex.h"
 #include "module1.h"
+#include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "srodowisko.h"
 
@@ -41,6 +43,7 @@ private slots:
     void loneAltAndEsc();
     void leftAltIsNoLetterAltGrIs();
     void deadKeyInStopMode();
+    void fastTypistSlipsInStopMode();
 
 private:
     frmIndex &pokaz();
@@ -142,6 +145,23 @@ void TestKlawiaturaX11::deadKeyInStopMode()
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: π"));
     QCOMPARE(f.Label7->Caption(), QStringLiteral("Następne: ?"));
     QCOMPARE(f.Text1->Text(), QStringLiteral("éa"));
+}
+
+// A learner typing fast slips before every character and hits the right key
+// a few milliseconds later, well within the lock a slip sets: each right key
+// is entered, and the lesson ends at 100 %.
+void TestKlawiaturaX11::fastTypistSlipsInStopMode()
+{
+    frmIndex &f = pokaz();
+    f.mnuKLasdf->trigger();
+    f.Option3->click();
+
+    ekranX11::pisz(QStringLiteral("qaqlqaq qmqa"), 5);
+
+    QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma"));
+    QVERIFY(f.labok->isVisible());
+    QCOMPARE(f.lblprocent->Caption(), QStringLiteral("Słów: 2\rPoprawnie: 2\rPoprawność: 100%"));
+    QCOMPARE(m_s->czytaj(plikStatystyk).size(), WpisStatystyki::rozmiar);
 }
 
 QTEST_MAIN(TestKlawiaturaX11)

@@ -154,6 +154,7 @@ void TestOknaX11::switchToMinimisedWindowShownAgainActivates()
 void TestOknaX11::messageBox_data()
 {
     QTest::addColumn<QByteArray>("ustawienia");
+    QTest::addColumn<bool>("ustawieniaZnikaja"); // once the lesson window is up
     QTest::addColumn<QStringList>("klawisze");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("tytul");
@@ -162,16 +163,23 @@ void TestOknaX11::messageBox_data()
 
     const QByteArray ustawienia("intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
     QTest::newRow("owner long on screen")
-        << ustawienia << QStringList{QStringLiteral("F1")} << QStringLiteral("F1 - Pomoc") << QStringLiteral("MOLVEX")
-        << QMessageBox::NoIcon << QStringList{QStringLiteral("OK")};
+        << ustawienia << false << QStringList{QStringLiteral("F1")} << QStringLiteral("F1 - Pomoc")
+        << QStringLiteral("MOLVEX") << QMessageBox::NoIcon << QStringList{QStringLiteral("OK")};
     // The lesson window's load shows the window and reads the settings at
-    // once: the box comes before the window manager has placed its owner.
+    // once: the box comes before the window manager has framed its owner.
     QTest::newRow("raised while its owner loads")
-        << QByteArray() << QStringList() << QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini")
-        << QStringLiteral("Uwaga") << QMessageBox::Information << QStringList{QStringLiteral("OK")};
+        << QByteArray() << false << QStringList()
+        << QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini") << QStringLiteral("Uwaga")
+        << QMessageBox::Information << QStringList{QStringLiteral("OK")};
+    // The statistics window's first activation finds no settings: the box
+    // comes before the window manager has chosen where its owner goes.
+    QTest::newRow("raised before its owner is placed")
+        << ustawienia << true << QStringList{QStringLiteral("alt+s")}
+        << QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini") << QStringLiteral("Uwaga")
+        << QMessageBox::Information << QStringList{QStringLiteral("OK")};
     // The statistics window's deletion: its button, then the first row.
     QTest::newRow("yes or no")
-        << ustawienia
+        << ustawienia << false
         << QStringList{QStringLiteral("alt+s"), QStringLiteral("Tab Return"), QStringLiteral("shift+Tab Return")}
         << QStringLiteral("Czy na pewno chcesz usunąć wpis z: \n") << QStringLiteral("Usunąć?")
         << QMessageBox::NoIcon << QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")};
@@ -184,6 +192,7 @@ void TestOknaX11::messageBox_data()
 void TestOknaX11::messageBox()
 {
     QFETCH(QByteArray, ustawienia);
+    QFETCH(bool, ustawieniaZnikaja);
     QFETCH(QStringList, klawisze);
     QFETCH(QString, tekst);
     QFETCH(QString, tytul);
@@ -223,6 +232,8 @@ void TestOknaX11::messageBox()
     zegar.start(50);
     frmIndex &f = lekcje();
     QVERIFY(QTest::qWaitForWindowActive(&f, 5000));
+    if (ustawieniaZnikaja)
+        m_s->usun(QStringLiteral("molvex.ini"));
     for (const QString &k : std::as_const(klawisze)) {
         // A window the key opens takes the next keys.
         QWidget *aktywne = QApplication::activeWindow();
