@@ -1,48 +1,36 @@
-// Every file test runs in a temporary directory of its own, made the current
-// one, because the library opens its files by bare name.
+// What every test that touches files needs, on QtCore alone: a temporary
+// directory of its own made the current one, because the program opens its
+// files by bare name, and whole files written and read in one call. The
+// window tests' environment and the benchmarks build on it.
 #pragma once
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 class KatalogTestu
 {
 public:
-    KatalogTestu()
-        : m_poprzedni(QDir::currentPath())
-    {
-        if (!m_katalog.isValid() || !QDir::setCurrent(m_katalog.path()))
-            qFatal("cannot enter a temporary directory");
-    }
-    ~KatalogTestu() { QDir::setCurrent(m_poprzedni); }
+    KatalogTestu();
+    ~KatalogTestu();
 
     KatalogTestu(const KatalogTestu &) = delete;
     KatalogTestu &operator=(const KatalogTestu &) = delete;
+
+    // A name inside the directory, wherever the current directory is
+    // meanwhile; the directory itself for an empty name.
+    QString sciezka(const QString &nazwa) const;
 
 private:
     QString m_poprzedni;
     QTemporaryDir m_katalog;
 };
 
-inline void zapiszPlik(const QString &nazwa, const QByteArray &bajty)
-{
-    QFile f(nazwa);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bajty) != bajty.size())
-        qFatal("cannot write a test file");
-}
-
-inline QByteArray czytajPlik(const QString &nazwa)
-{
-    QFile f(nazwa);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// Replaces the file's whole content; a file the test cannot write ends the
+// test program, since nothing after it would mean anything.
+void zapiszPlik(const QString &nazwa, const QByteArray &bajty);
+// The file's whole content; empty when it cannot be read.
+QByteArray czytajPlik(const QString &nazwa);
 
 // Root passes every permission check, so read-only files cannot be tested.
-inline bool jestRoot()
-{
-    return geteuid() == 0;
-}
+bool jestRoot();

@@ -301,17 +301,10 @@ void TestFrmIndex::settingsOnDiskThatTakesNoWrite()
     const QString plikIni = dysk.sciezka(QStringLiteral("molvex.ini"));
     QVERIFY(QFile::copy(QStringLiteral(MOLVEX_DATA_DIR "/txtMolvexUklad.txt"),
                         dysk.sciezka(QStringLiteral("txtMolvexUklad.txt"))));
-    {
-        QFile f(plikIni);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(ini) == ini.size());
-    }
+    zapiszPlik(plikIni, ini);
     QVERIFY(QDir::setCurrent(dysk.sciezka(QString())));
     const auto powrot = qScopeGuard([this] { QDir::setCurrent(m_s->sciezka(QString())); });
     QVERIFY(pelny ? dysk.zapelnij() : dysk.tylkoDoOdczytu());
-    const auto zawartosc = [&] {
-        QFile f(plikIni);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
 
     frmIndex &f = frmIndex::instancja();
     f.Show();
@@ -319,14 +312,14 @@ void TestFrmIndex::settingsOnDiskThatTakesNoWrite()
     QVERIFY(f.Check1->isChecked());
     frmMOLVEXuklad *u = frmMOLVEXuklad::jesliIstnieje();
     QVERIFY(u && u->isVisible() && u->chck->isChecked());
-    QCOMPARE(zawartosc(), ini);
+    QCOMPARE(czytajPlik(plikIni), ini);
 
     QTest::mouseClick(u->chck, Qt::LeftButton);
     QVERIFY(!u->chck->isChecked());
     QCOMPARE(m_s->komunikaty.size(), 1);
     QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("Nie można zapisać ustawienia w pliku molvex.ini:\n") + powod
                                              + QStringLiteral("\nPlik pozostał bez zmian."));
-    QCOMPARE(zawartosc(), ini);
+    QCOMPARE(czytajPlik(plikIni), ini);
 }
 
 void TestFrmIndex::handPlacementOpensAtStart()
