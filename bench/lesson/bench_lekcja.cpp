@@ -7,23 +7,20 @@
 // Window figures are the CPU time of the whole process.
 #include "etykieta.h"
 #include "frmindex.h"
-#include "geometria.h"
-#include "komunikat.h"
+#include "katalogtestu.h"
 #include "kontrolki.h"
 #include "liczby.h"
 #include "module1.h"
-#include "okno.h"
+#include "plikpomiarowy.h"
 #include "plikwpisow.h"
 #include "poletekstowe.h"
 #include "sprawdzanie.h"
+#include "srodowisko.h"
 #include "teksty.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -73,27 +70,9 @@ BENCHMARK(werdyktIKoniecNaGotowychTekstach)->Arg(0)->Arg(1)->Arg(2);
 // append (outside the timing) so every append sees the same file.
 void dopisanieWpisu(benchmark::State &state)
 {
-    QTemporaryDir katalog;
-    const QString poprzedni = QDir::currentPath();
-    if (!katalog.isValid() || !QDir::setCurrent(katalog.path())) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    WpisStatystyki w;
-    w.Data = 45356;
-    w.Godzina = 0.5;
-    w.Lekcja = QStringLiteral("Lekcja 1");
-    w.Czas = QStringLiteral("00:12:3");
-    w.IloscZnakow = 57;
-    w.Osoba = QStringLiteral("Żaneta Łęcka");
-    const QByteArray rekord = bajtyWpisu(w);
-    const qint64 wpisow = 32766;
-    {
-        QFile f(plikStatystyk);
-        f.open(QIODevice::WriteOnly);
-        f.write(rekord.repeated(wpisow));
-    }
-    const qint64 dlugosc = wpisow * WpisStatystyki::rozmiar;
+    zapiszPlik(plikStatystyk, plikPomiarowy(najwiecejWpisow, 25));
+    const WpisStatystyki w = wpisPomiarowy(najwiecejWpisow, 25);
+    const qint64 dlugosc = qint64(najwiecejWpisow) * WpisStatystyki::rozmiar;
     for (auto _ : state) {
         if (!DopiszWpis(w)) {
             state.SkipWithError("append failed");
@@ -103,7 +82,6 @@ void dopisanieWpisu(benchmark::State &state)
         QFile::resize(plikStatystyk, dlugosc);
         state.ResumeTiming();
     }
-    QDir::setCurrent(poprzedni);
 }
 BENCHMARK(dopisanieWpisu)->Unit(benchmark::kMicrosecond);
 
@@ -122,9 +100,8 @@ QString tekstDoPisania()
 
 enum Tryb { Free, Run, Stop };
 
-// The lesson window in a working directory of its own, with lesson 1 being
-// the long text, started in the mode given and typed up to wpisane
-// characters.
+// The lesson window, with lesson 1 being the long text, started in the mode
+// given and typed up to wpisane characters.
 class Lekcja
 {
 public:
@@ -132,13 +109,11 @@ public:
         : m_tekst(tekstDoPisania())
         , m_wpisane(wpisane)
     {
-        m_poprzedni = QDir::currentPath();
-        QDir::setCurrent(m_katalog.path());
-        zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
+        zapiszPlik(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
         QString lekcje;
         for (int i = 1; i <= 4; ++i)
             lekcje += QStringLiteral("Lekcja %1\r\nLekcja %1\r\n").arg(i) + m_tekst + QStringLiteral("\r\n");
-        zapisz(QStringLiteral("txtLekcje.txt"), lekcje.toLatin1());
+        zapiszPlik(QStringLiteral("txtLekcje.txt"), lekcje.toLatin1());
         Module1::imie = QStringLiteral("Uczeń");
         okno().Show();
         if (tryb == Run) {
@@ -151,12 +126,7 @@ public:
         odNowa();
     }
 
-    ~Lekcja()
-    {
-        Okno::End();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(m_poprzedni);
-    }
+    ~Lekcja() { Srodowisko::zamknijOkna(); }
 
     frmIndex &okno() { return frmIndex::instancja(); }
 
@@ -196,15 +166,6 @@ public:
     bool dlugiTekstWidoczny() const { return frmIndex::instancja().Label1->Caption() == m_tekst; }
 
 private:
-    static void zapisz(const QString &nazwa, const QByteArray &b)
-    {
-        QFile f(nazwa);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size())
-            qFatal("cannot write %s", qPrintable(nazwa));
-    }
-
-    QTemporaryDir m_katalog;
-    QString m_poprzedni;
     const QString m_tekst;
     const int m_wpisane;
     int m_pozycja = 0;
@@ -262,18 +223,3 @@ BENCHMARK(tykniecieZegara)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zainstalujZamiennikiCzcionek();
-    ustawOdpowiadacz([](const Komunikat &k) {
-        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
-    });
-    Okno::ustawKoniec([] {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -45,5 +45,3 @@ void odkodowanieLinii32000(benchmark::State &stan)
 BENCHMARK(odkodowanieLinii32000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -7,39 +7,24 @@
 // up to the filled name box. The same start measured from a fresh process
 // under a real X server is bench_start_ekran.
 #include "frmstart.h"
-#include "geometria.h"
+#include "katalogtestu.h"
 #include "listaosob.h"
-#include "okno.h"
-#include "wpis.h"
+#include "plikpomiarowy.h"
+#include "plikwpisow.h"
+#include "srodowisko.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int najwiecejWpisow = 32766;
-
 // ileOsob learners in turn; 0 gives an empty file.
 QByteArray plik(int ileOsob)
 {
-    QByteArray b;
-    if (ileOsob == 0)
-        return b;
-    b.reserve(qsizetype(najwiecejWpisow) * WpisStatystyki::rozmiar);
-    WpisStatystyki w;
-    w.Lekcja = QStringLiteral("Lekcja 1");
-    w.Czas = QStringLiteral("00:12:3");
-    for (int i = 0; i < najwiecejWpisow; ++i) {
-        w.Osoba = QStringLiteral("Uczeń Łukasz nr %1").arg(i % ileOsob);
-        b += bajtyWpisu(w);
-    }
-    return b;
+    return ileOsob == 0 ? QByteArray() : plikPomiarowy(najwiecejWpisow, ileOsob);
 }
 
 void listaOsobZPamieciKilkuUczniow(benchmark::State &stan)
@@ -57,32 +42,6 @@ void listaOsobZPamieciSamiNowi(benchmark::State &stan)
         benchmark::DoNotOptimize(osobyZPliku(b));
 }
 BENCHMARK(listaOsobZPamieciSamiNowi)->Unit(benchmark::kMillisecond);
-
-// A working directory with osoby.db for ileOsob learners.
-class Katalog
-{
-public:
-    explicit Katalog(int ileOsob)
-    {
-        m_poprzedni = QDir::currentPath();
-        QDir::setCurrent(m_katalog.path());
-        QFile f(QStringLiteral("osoby.db"));
-        m_gotowy = f.open(QIODevice::WriteOnly) && f.write(plik(ileOsob)) >= 0;
-    }
-    ~Katalog() { QDir::setCurrent(m_poprzedni); }
-    bool gotowy() const { return m_gotowy; }
-
-private:
-    QTemporaryDir m_katalog;
-    QString m_poprzedni;
-    bool m_gotowy = false;
-};
-
-void zamknijOkno()
-{
-    Okno::End();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Notes when any widget of the start window gets its first paint.
 class PierwszeRysowanie : public QObject
@@ -108,11 +67,7 @@ protected:
 // the file (0: an empty file).
 void doPierwszegoRysowania(benchmark::State &stan)
 {
-    Katalog katalog(int(stan.range(0)));
-    if (!katalog.gotowy()) {
-        stan.SkipWithError("cannot write osoby.db");
-        return;
-    }
+    zapiszPlik(plikStatystyk, plik(int(stan.range(0))));
     PierwszeRysowanie rysowanie;
     qApp->installEventFilter(&rysowanie);
     for (auto _ : stan) {
@@ -122,7 +77,7 @@ void doPierwszegoRysowania(benchmark::State &stan)
         while (rysowanie.ns < 0 && rysowanie.zegar.elapsed() < 5000)
             QCoreApplication::processEvents();
         stan.SetIterationTime(double(rysowanie.ns) / 1e9);
-        zamknijOkno();
+        Srodowisko::zamknijOkna();
         if (rysowanie.ns < 0) {
             stan.SkipWithError("window never painted");
             break;
@@ -141,17 +96,13 @@ BENCHMARK(doPierwszegoRysowania)
 // The whole load: the window shown, the file read and the name box filled.
 void ladowanieOkna(benchmark::State &stan)
 {
-    Katalog katalog(int(stan.range(0)));
-    if (!katalog.gotowy()) {
-        stan.SkipWithError("cannot write osoby.db");
-        return;
-    }
+    zapiszPlik(plikStatystyk, plik(int(stan.range(0))));
     for (auto _ : stan) {
         frmStart::instancja().Show();
         stan.PauseTiming();
         if (frmStart::instancja().Combo1->count() != qMin(int(stan.range(0)), najwiecejWpisow))
             stan.SkipWithError("names not listed");
-        zamknijOkno();
+        Srodowisko::zamknijOkna();
         stan.ResumeTiming();
     }
 }
@@ -163,15 +114,3 @@ BENCHMARK(ladowanieOkna)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zainstalujZamiennikiCzcionek();
-    Okno::ustawKoniec([] {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

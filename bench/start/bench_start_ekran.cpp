@@ -5,8 +5,8 @@
 // first paint is the first drawing into the program's top-level window the
 // X server reports (DAMAGE extension), timed from just before fork. Runs
 // alternate between the two files; the figures are medians.
+#include "plikpomiarowy.h"
 #include "plikwpisow.h"
-#include "wpis.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -36,7 +36,6 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-constexpr int najwiecejWpisow = 32766;
 constexpr int rundy = 15;
 
 double ms(Zegar::duration d)
@@ -235,17 +234,8 @@ bool przygotujKatalog(const QString &katalog, int wpisow)
         if (!QFile::copy(dane.filePath(nazwa), katalog + u'/' + nazwa))
             return false;
     }
-    QByteArray b;
-    b.reserve(qsizetype(wpisow) * WpisStatystyki::rozmiar);
-    WpisStatystyki w;
-    w.Data = 45356;
-    w.Godzina = 0.5;
-    w.Lekcja = QStringLiteral("Lekcja 1");
-    w.Czas = QStringLiteral("00:12:3");
-    for (int i = 0; i < wpisow; ++i) {
-        w.Osoba = QStringLiteral("Uczeń Łukasz nr %1").arg(i);
-        b += bajtyWpisu(w);
-    }
+    // Every record names another learner.
+    const QByteArray b = plikPomiarowy(wpisow, wpisow);
     QFile f(katalog + u'/' + plikStatystyk);
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
 }

@@ -6,57 +6,29 @@
 // grid's handler, and the file rewrite of a deletion alone.
 #include "frmindex.h"
 #include "frmstatystyki.h"
-#include "geometria.h"
-#include "komunikat.h"
+#include "katalogtestu.h"
 #include "module1.h"
-#include "okno.h"
+#include "plikpomiarowy.h"
 #include "plikwpisow.h"
 #include "siatka.h"
 #include "usuwaniewpisu.h"
-#include "wpis.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int najwiecejWpisow = 32766;
-
+// wpisow records by 25 learners.
 QByteArray plik(int wpisow = najwiecejWpisow)
 {
-    QByteArray b;
-    b.reserve(qsizetype(wpisow) * WpisStatystyki::rozmiar);
-    WpisStatystyki w;
-    w.Data = 45356;
-    w.Godzina = 0.6;
-    w.Lekcja = QStringLiteral("Lekcja 1");
-    w.Czas = QStringLiteral("00:12:3");
-    w.Procent = 66.6f;
-    w.ZnakowNaSek = 3.456f;
-    w.ZnakowNaMin = 207.36f;
-    for (int i = 0; i < wpisow; ++i) {
-        w.IloscZnakow = qint16(i);
-        w.Osoba = QStringLiteral("Uczeń Łukasz nr %1").arg(i % 25);
-        b += bajtyWpisu(w);
-    }
-    return b;
-}
-
-void zapisz(const QString &nazwa, const QByteArray &b)
-{
-    QFile f(nazwa);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size())
-        qFatal("cannot write %s", qPrintable(nazwa));
+    return plikPomiarowy(wpisow, 25);
 }
 
 frmStatystyki &okno()
 {
-    zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
+    zapiszPlik(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie");
     frmStatystyki &f = frmStatystyki::instancja();
     f.Show();
     return f;
@@ -66,7 +38,7 @@ frmStatystyki &okno()
 // to its records, without any paint.
 void przebudowaSiatkiBezRysowania(benchmark::State &stan)
 {
-    zapisz(plikStatystyk, plik());
+    zapiszPlik(plikStatystyk, plik());
     frmStatystyki &f = okno();
     for (auto _ : stan)
         f.Form_Activate();
@@ -99,7 +71,7 @@ void przejdzDo(QWidget &okno)
 // not timed.
 void ponownaAktywacja(benchmark::State &stan)
 {
-    zapisz(plikStatystyk, plik(int(stan.range(0))));
+    zapiszPlik(plikStatystyk, plik(int(stan.range(0))));
     Module1::imie = QStringLiteral("Uczeń");
     frmIndex &lekcja = frmIndex::instancja();
     lekcja.Show();
@@ -128,7 +100,7 @@ void usuniecieWOknie(benchmark::State &stan)
     frmStatystyki &f = okno();
     for (auto _ : stan) {
         stan.PauseTiming();
-        zapisz(plikStatystyk, b);
+        zapiszPlik(plikStatystyk, b);
         f.Form_Activate();
         Module1::trybUsuwania = -1;
         f.grds->setRow(1);
@@ -146,7 +118,7 @@ void przepisaniePliku(benchmark::State &stan)
     const QByteArray rekord = b.sliced((najwiecejWpisow / 2 - 1) * WpisStatystyki::rozmiar, WpisStatystyki::rozmiar);
     for (auto _ : stan) {
         stan.PauseTiming();
-        zapisz(plikStatystyk, b);
+        zapiszPlik(plikStatystyk, b);
         stan.ResumeTiming();
         benchmark::DoNotOptimize(UsunWpis(najwiecejWpisow / 2, rekord));
     }
@@ -156,22 +128,3 @@ void przepisaniePliku(benchmark::State &stan)
 BENCHMARK(przepisaniePliku)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    zainstalujZamiennikiCzcionek();
-    QTemporaryDir katalog;
-    QDir::setCurrent(katalog.path());
-    ustawOdpowiadacz([](const Komunikat &k) {
-        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
-    });
-    Okno::ustawKoniec([] {});
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Okno::End();
-    return 0;
-}

@@ -18,8 +18,6 @@ Srodowisko::Srodowisko()
     // and show Qt's texts in the language the program shows them in.
     zainstalujZamiennikiCzcionek();
     zainstalujTlumaczenieQt();
-    m_poprzedni = QDir::currentPath();
-    QDir::setCurrent(m_katalog.path());
     Module1::stanPoczatkowy();
     Losowanie::wspolna().odNowa();
     ustawOdpowiadacz([this](const Komunikat &k) {
@@ -36,7 +34,6 @@ Srodowisko::~Srodowisko()
     zamknijOkna();
     ustawOdpowiadacz({});
     Okno::ustawKoniec([] {});
-    QDir::setCurrent(m_poprzedni);
 }
 
 void Srodowisko::zamknijOkna()
@@ -47,14 +44,12 @@ void Srodowisko::zamknijOkna()
 
 QString Srodowisko::sciezka(const QString &nazwa) const
 {
-    return m_katalog.filePath(nazwa);
+    return m_katalog.sciezka(nazwa);
 }
 
 void Srodowisko::zapisz(const QString &nazwa, const QByteArray &bajty) const
 {
-    QFile f(sciezka(nazwa));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size())
-        qFatal("cannot write %s", qPrintable(nazwa));
+    zapiszPlik(sciezka(nazwa), bajty);
 }
 
 void Srodowisko::zapiszTekst(const QString &nazwa, const QString &tekst) const
@@ -64,10 +59,7 @@ void Srodowisko::zapiszTekst(const QString &nazwa, const QString &tekst) const
 
 QByteArray Srodowisko::czytaj(const QString &nazwa) const
 {
-    QFile f(sciezka(nazwa));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return czytajPlik(sciezka(nazwa));
 }
 
 bool Srodowisko::istnieje(const QString &nazwa) const

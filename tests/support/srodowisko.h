@@ -1,15 +1,16 @@
-// What every window test needs: a temporary working directory of its own,
-// message boxes answered and recorded instead of shown, End caught instead
-// of quitting, the program's shared state back at its start values, and the
-// stand-in fonts and Qt's translation that the program itself installs.
+// What every window test needs: a temporary working directory of its own
+// (KatalogTestu), message boxes answered and recorded instead of shown, End
+// caught instead of quitting, the program's shared state back at its start
+// values, and the stand-in fonts and Qt's translation that the program
+// itself installs.
 #pragma once
 
+#include "katalogtestu.h"
 #include "komunikat.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -44,8 +45,7 @@ public:
     static void zamknijOkna();
 
 private:
-    QTemporaryDir m_katalog;
-    QString m_poprzedni;
+    KatalogTestu m_katalog;
 };
 
 // Lets posted events (deferred deletes, activation) run.

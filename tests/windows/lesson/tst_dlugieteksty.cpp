@@ -92,7 +92,7 @@ void TestDlugieTeksty::longCaptionDrawsAsWhole_data()
 
 // The lesson text label at its place, then smaller, larger and with
 // another font size: each time the pixels of a QLabel holding the whole
-// caption.
+// caption. This guards against custom painting of the label coming back.
 void TestDlugieTeksty::longCaptionDrawsAsWhole()
 {
     QFETCH(QString, caption);
@@ -132,7 +132,8 @@ void TestDlugieTeksty::textBoxDrawsAsPlainTextBox_data()
 // The input box against a QPlainTextEdit with the same font and text: the
 // whole code page, a long typed text and one more character typed, text
 // with control characters and characters outside the code page, and the
-// code page once more.
+// code page once more. This guards against custom painting of the box
+// coming back.
 void TestDlugieTeksty::textBoxDrawsAsPlainTextBox()
 {
     QFETCH(bool, pogrubione);

@@ -3,7 +3,8 @@
 // whole exercises in every mode with their records, the Stop-mode key
 // check, and the window used from the keyboard alone (focus, menus, Alt,
 // composed characters). Clock ticks are called directly so that the tests
-// do not depend on the machine's speed.
+// do not depend on the machine's speed; one test lets the real clock run
+// while keys come faster than it ticks.
 #include "czasomierz.h"
 #include "etykieta.h"
 #include "frmindex.h"
@@ -89,6 +90,7 @@ private slots:
     void runModeVerdict();
     void pasteEndsAtOnceAndEnterCountsTwo();
     void clockSpeedAndMenus();
+    void clockKeepsItsRhythmUnderFastKeys();
     void exerciseEndingBeforeFirstTick();
     void failedAppendKeepsRecords_data();
     void failedAppendKeepsRecords();
@@ -301,17 +303,10 @@ void TestFrmIndex::settingsOnDiskThatTakesNoWrite()
     const QString plikIni = dysk.sciezka(QStringLiteral("molvex.ini"));
     QVERIFY(QFile::copy(QStringLiteral(MOLVEX_DATA_DIR "/txtMolvexUklad.txt"),
                         dysk.sciezka(QStringLiteral("txtMolvexUklad.txt"))));
-    {
-        QFile f(plikIni);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(ini) == ini.size());
-    }
+    zapiszPlik(plikIni, ini);
     QVERIFY(QDir::setCurrent(dysk.sciezka(QString())));
     const auto powrot = qScopeGuard([this] { QDir::setCurrent(m_s->sciezka(QString())); });
     QVERIFY(pelny ? dysk.zapelnij() : dysk.tylkoDoOdczytu());
-    const auto zawartosc = [&] {
-        QFile f(plikIni);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
 
     frmIndex &f = frmIndex::instancja();
     f.Show();
@@ -319,14 +314,14 @@ void TestFrmIndex::settingsOnDiskThatTakesNoWrite()
     QVERIFY(f.Check1->isChecked());
     frmMOLVEXuklad *u = frmMOLVEXuklad::jesliIstnieje();
     QVERIFY(u && u->isVisible() && u->chck->isChecked());
-    QCOMPARE(zawartosc(), ini);
+    QCOMPARE(czytajPlik(plikIni), ini);
 
     QTest::mouseClick(u->chck, Qt::LeftButton);
     QVERIFY(!u->chck->isChecked());
     QCOMPARE(m_s->komunikaty.size(), 1);
     QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("Nie można zapisać ustawienia w pliku molvex.ini:\n") + powod
                                              + QStringLiteral("\nPlik pozostał bez zmian."));
-    QCOMPARE(zawartosc(), ini);
+    QCOMPARE(czytajPlik(plikIni), ini);
 }
 
 void TestFrmIndex::handPlacementOpensAtStart()
@@ -720,7 +715,6 @@ void TestFrmIndex::clockSpeedAndMenus()
     f.mnuKLasdf->trigger();
     wpisz(f, QStringLiteral("ala"));
     QVERIFY(f.tmrCzas->Enabled());
-    QCOMPARE(f.tmrCzas->Interval(), 100);
     QVERIFY(f.mnulekcja->isEnabled());
     f.tmrCzas_Timer();
     QCOMPARE(f.lblCzas->Caption(), QStringLiteral("Czas: 00:00:1"));
@@ -740,6 +734,33 @@ void TestFrmIndex::clockSpeedAndMenus()
     QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 0,00\rWszystkich znaków: 0"));
     QCOMPARE(f.lblWynik60->Caption(), QStringLiteral("Znaków na minutę: 0"));
     QLocale::setDefault(QLocale::c());
+}
+
+// A learner typing faster than ten keys a second: every key switches the
+// clock on again, and the clock must go on in its 100 ms rhythm rather than
+// start its period anew at each key and never tick. It never ticks more
+// often than the periods that have passed; how much less depends on the
+// machine's load, so only a few ticks are asked for.
+void TestFrmIndex::clockKeepsItsRhythmUnderFastKeys()
+{
+    lekcjaPierwsza(QString(200, u'a'));
+    frmIndex &f = zaladuj();
+    f.mnuKLasdf->trigger();
+    QElapsedTimer zegar;
+    zegar.start();
+    for (int i = 0; i < 60; ++i) {
+        wpisz(f, QStringLiteral("a"));
+        QTest::qWait(30);
+    }
+    const qint64 ms = zegar.elapsed();
+    QCOMPARE(f.Text1->Text(), QString(60, u'a'));
+
+    const QStringList czas = f.lblCzas->Caption().mid(6).split(u':');
+    QCOMPARE(czas.size(), 3);
+    const int tykniecia = (czas.at(0).toInt() * 60 + czas.at(1).toInt()) * 10 + czas.at(2).toInt();
+    const QByteArray opis = QStringLiteral("%1 after %2 ms of keys").arg(f.lblCzas->Caption()).arg(ms).toUtf8();
+    QVERIFY2(tykniecia >= 5, opis.constData());
+    QVERIFY2(tykniecia <= ms / 100 + 1, opis.constData());
 }
 
 void TestFrmIndex::exerciseEndingBeforeFirstTick()

@@ -356,7 +356,8 @@ void TestFrmStart::unreadableFile()
 void TestFrmStart::closingBeforeOkEndsProgram()
 {
     frmStart &f = pokaz();
-    QVERIFY(f.close() || true);
+    f.close();
+    QVERIFY(!f.isVisible());
     przetworzZdarzenia();
     QCOMPARE(m_s->zakonczenia, 1);
     QVERIFY(!frmStart::jesliIstnieje());

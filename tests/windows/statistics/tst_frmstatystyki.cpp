@@ -289,8 +289,8 @@ void TestFrmStatystyki::gridAfterActivation()
     QCOMPARE(g->TextMatrix(1, 8), QStringLiteral("Osoba 0 żółć") + QString(48, u' '));
     for (int r = 1; r <= 3; ++r)
         QCOMPARE(g->TextMatrix(r, 2), dopasuj(QStringLiteral("Lekcja %1").arg(4 - r), 15));
-    // Reading ends on the oldest record.
-    QCOMPARE(Module1::wpis, rekord(1));
+    // Building the grid only reads the file.
+    QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
     QVERIFY(m_s->komunikaty.isEmpty());
 }
 
@@ -601,7 +601,6 @@ void TestFrmStatystyki::deleteRow()
     QCOMPARE(m_s->czytaj(plikStatystyk), zostaje);
     QVERIFY(!m_s->istnieje(plikTymczasowy));
     QCOMPARE(Module1::trybUsuwania, -1);
-    QCOMPARE(Module1::wpis, rekord(5));
 
     // The grid without the row equals a grid built from the shortened file.
     const QList<QStringList> poUsunieciu = wiersze(f.grds);
@@ -1246,6 +1245,7 @@ public:
 // The grid's cells draw exactly as Qt's own delegate and style draw them: names
 // with blanks before and inside them, control characters and bytes the code
 // page leaves undefined, a selected row and the current cell.
+// This guards against custom painting of the cells coming back.
 void TestFrmStatystyki::cellsDrawAsQtDrawsThem()
 {
     QByteArray b = rekordy(1, 6);

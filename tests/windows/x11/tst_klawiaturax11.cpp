@@ -11,7 +11,7 @@
 #include "module1.h"
 #include "plikwpisow.h"
 #include "poletekstowe.h"
-#include "srodowisko.h"
+#include "testx11.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -19,26 +19,19 @@
 #include <QRadioButton>
 #include <QTest>
 
-class TestKlawiaturaX11 : public QObject
+class TestKlawiaturaX11 : public TestX11
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    void przygotuj() override
     {
-        if (!ekranX11::dostepny())
-            QSKIP("needs the xcb platform (tests/support/ekran_x11.sh)");
-    }
-    void init()
-    {
-        m_s = std::make_unique<Srodowisko>();
         m_s->zapisz(QStringLiteral("molvex.ini"), "intro: nie\r\nstatystyki: nie\r\nbledynabierzaco: nie\r\n");
         m_s->zapiszTekst(QStringLiteral("txtLekcje.txt"),
                          QStringLiteral("Lekcja 1\r\nPierwsza\r\nala ma\r\nLekcja 2\r\nDruga\r\néa?\r\n"));
         Module1::imie = QStringLiteral("Ola");
     }
-    void cleanup() { m_s.reset(); }
 
+private slots:
     void learnerPathThroughAnExercise();
     void loneAltAndEsc();
     void leftAltIsNoLetterAltGrIs();
@@ -47,8 +40,6 @@ private slots:
 
 private:
     frmIndex &pokaz();
-
-    std::unique_ptr<Srodowisko> m_s;
 };
 
 frmIndex &TestKlawiaturaX11::pokaz()

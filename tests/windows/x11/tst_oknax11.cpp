@@ -12,7 +12,7 @@
 #include "module1.h"
 #include "plikwpisow.h"
 #include "siatka.h"
-#include "srodowisko.h"
+#include "testx11.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -44,24 +44,17 @@ QString xprop(const QWidget *okno, const QString &wlasciwosc)
 
 } // namespace
 
-class TestOknaX11 : public QObject
+class TestOknaX11 : public TestX11
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    void przygotuj() override
     {
-        if (!ekranX11::dostepny())
-            QSKIP("needs the xcb platform (tests/support/ekran_x11.sh)");
-    }
-    void init()
-    {
-        m_s = std::make_unique<Srodowisko>();
         m_s->kopiujWszystkieDane();
         ustawOdpowiadacz({});
     }
-    void cleanup() { m_s.reset(); }
 
+private slots:
     void ownedWindowStaysInFront();
     void switchToMinimisedWindowShownAgainActivates();
     void messageBox_data();
@@ -69,8 +62,6 @@ private slots:
 
 private:
     frmIndex &lekcje();
-
-    std::unique_ptr<Srodowisko> m_s;
 };
 
 frmIndex &TestOknaX11::lekcje()

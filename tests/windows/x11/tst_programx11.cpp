@@ -8,6 +8,7 @@
 // stopped, holds the lock on osoby.db, the program shows the busy pointer
 // for a short wait and then says what it did not do.
 #include "ekranx11.h"
+#include "testx11.h"
 #include "wpis.h"
 #include "zatrzymanakopia.h"
 
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -42,18 +42,6 @@ QByteArray rekordy(int ile)
     return b;
 }
 
-QByteArray czytaj(const QString &sciezka)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool zapisz(const QString &sciezka, const QByteArray &bajty)
-{
-    QFile f(sciezka);
-    return f.open(QIODevice::WriteOnly) && f.write(bajty) == bajty.size();
-}
-
 // Every file below a folder with its bytes, links as where they lead.
 QMap<QString, QByteArray> zawartosc(const QString &katalog)
 {
@@ -66,26 +54,20 @@ QMap<QString, QByteArray> zawartosc(const QString &katalog)
             for (auto [nazwa, bajty] : zawartosc(i.filePath()).asKeyValueRange())
                 m.insert(i.fileName() + u'/' + nazwa, bajty);
         else
-            m.insert(i.fileName(), czytaj(i.filePath()));
+            m.insert(i.fileName(), czytajPlik(i.filePath()));
     }
     return m;
 }
 
 } // namespace
 
-class TestProgramX11 : public QObject
+class TestProgramX11 : public TestX11
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        if (!ekranX11::dostepny())
-            QSKIP("needs the xcb platform (tests/support/ekran_x11.sh)");
-    }
-    void init();
-    void cleanup();
+    void sprzataj() override;
 
+private slots:
     void fileSizeLimitGivesMessages();
     void learnersOwnFilesStay();
     void lockHeldByStoppedCopy();
@@ -107,29 +89,21 @@ private:
     // Whether the pointer shows the picture within ms milliseconds.
     bool wskaznikPokaze(const QImage &obraz, int ms);
 
-    std::unique_ptr<QTemporaryDir> m_katalog;
     QProcess m_program;
 };
 
-void TestProgramX11::init()
-{
-    m_katalog = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_katalog->isValid());
-}
-
-void TestProgramX11::cleanup()
+void TestProgramX11::sprzataj()
 {
     if (dziala()) {
         m_program.kill();
         m_program.waitForFinished(5000);
     }
-    m_katalog.reset();
 }
 
 void TestProgramX11::uruchom(rlim_t limit)
 {
     m_program.setProgram(QStringLiteral(MOLVEX_PROGRAM));
-    m_program.setWorkingDirectory(m_katalog->path());
+    m_program.setWorkingDirectory(m_s->sciezka(QString()));
     m_program.setProcessChannelMode(QProcess::ForwardedChannels);
     // As a shell's ulimit -f leaves a program: the limit, and the signal at
     // its default action, whatever this test process does with it.
@@ -211,10 +185,10 @@ void TestProgramX11::usunPierwszyWiersz()
 // and leaves nothing behind, and the program runs on until Esc ends it.
 void TestProgramX11::fileSizeLimitGivesMessages()
 {
-    const QString katalog = m_katalog->path();
-    QVERIFY(zapisz(katalog + QStringLiteral("/molvex.ini"), ini));
-    QVERIFY(zapisz(katalog + QStringLiteral("/txtLekcje.txt"), lekcje));
-    QVERIFY(zapisz(katalog + QStringLiteral("/osoby.db"), rekordy(3)));
+    const QString katalog = m_s->sciezka(QString());
+    m_s->zapisz(QStringLiteral("molvex.ini"), ini);
+    m_s->zapisz(QStringLiteral("txtLekcje.txt"), lekcje);
+    m_s->zapisz(QStringLiteral("osoby.db"), rekordy(3));
     const QMap<QString, QByteArray> przed = zawartosc(katalog);
     // Below every file the program would write.
     uruchom(40);
@@ -248,31 +222,31 @@ void TestProgramX11::fileSizeLimitGivesMessages()
 // deletion and a settings change, all of them written through the links.
 void TestProgramX11::learnersOwnFilesStay()
 {
-    const QString katalog = m_katalog->path();
+    const QString katalog = m_s->sciezka(QString());
     QVERIFY(QDir(katalog).mkdir(QStringLiteral("inny")));
-    QVERIFY(zapisz(katalog + QStringLiteral("/inny/ustawienia.ini"), ini));
-    QVERIFY(zapisz(katalog + QStringLiteral("/inny/wyniki.db"), rekordy(3)));
+    m_s->zapisz(QStringLiteral("inny/ustawienia.ini"), ini);
+    m_s->zapisz(QStringLiteral("inny/wyniki.db"), rekordy(3));
     QVERIFY(QFile::link(QStringLiteral("inny/ustawienia.ini"), katalog + QStringLiteral("/molvex.ini")));
     QVERIFY(QFile::link(QStringLiteral("inny/wyniki.db"), katalog + QStringLiteral("/osoby.db")));
-    QVERIFY(zapisz(katalog + QStringLiteral("/txtLekcje.txt"), lekcje));
+    m_s->zapisz(QStringLiteral("txtLekcje.txt"), lekcje);
     const QStringList wlasne{"molvex.ini.backup", "molvex.ini.orig01", "molvex.ini.Ab12Z9", "osoby.db.Ab12Z9",
                              "inny/temp.tmp", "inny/ustawienia.ini.q1W2e3", "inny/wyniki.db.q1W2e3",
                              "inny/molvex.ini.q1W2e3"};
     for (const QString &n : wlasne)
-        QVERIFY(zapisz(katalog + u'/' + n, "mine: " + n.toUtf8()));
+        m_s->zapisz(n, "mine: " + n.toUtf8());
     QMap<QString, QByteArray> oczekiwane = zawartosc(katalog);
 
     uruchom();
     lekcja();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(QTest::qWaitFor([&] { return czytaj(katalog + QStringLiteral("/osoby.db")).size() == 4 * 123; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_s->czytaj(QStringLiteral("osoby.db")).size() == 4 * 123; }));
     usunPierwszyWiersz();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(QTest::qWaitFor([&] { return czytaj(katalog + QStringLiteral("/osoby.db")).size() == 3 * 123; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_s->czytaj(QStringLiteral("osoby.db")).size() == 3 * 123; }));
     ekranX11::klawisze(QStringLiteral("Tab Tab space"));
-    QVERIFY(QTest::qWaitFor([&] { return czytaj(katalog + QStringLiteral("/molvex.ini")) != ini; }));
+    QVERIFY(QTest::qWaitFor([&] { return m_s->czytaj(QStringLiteral("molvex.ini")) != ini; }));
     ekranX11::klawisze(QStringLiteral("Escape"));
     QVERIFY(zniknie(QStringLiteral("statystyki$")));
     ekranX11::klawisze(QStringLiteral("Escape"));
@@ -317,10 +291,10 @@ void TestProgramX11::lockHeldByStoppedCopy()
     QTRY_VERIFY(ekranX11::wskaznik() != zajety);
     wzor.hide();
 
-    const QString katalog = m_katalog->path();
-    QVERIFY(zapisz(katalog + QStringLiteral("/molvex.ini"), ini));
-    QVERIFY(zapisz(katalog + QStringLiteral("/txtLekcje.txt"), lekcje));
-    QVERIFY(zapisz(katalog + QStringLiteral("/osoby.db"), rekordy(3)));
+    const QString katalog = m_s->sciezka(QString());
+    m_s->zapisz(QStringLiteral("molvex.ini"), ini);
+    m_s->zapisz(QStringLiteral("txtLekcje.txt"), lekcje);
+    m_s->zapisz(QStringLiteral("osoby.db"), rekordy(3));
     const QMap<QString, QByteArray> przed = zawartosc(katalog);
     uruchom();
     ZatrzymanaKopia inna(katalog + QStringLiteral("/osoby.db"));

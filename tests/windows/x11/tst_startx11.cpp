@@ -5,29 +5,19 @@
 #include "frmindex.h"
 #include "frmstart.h"
 #include "module1.h"
-#include "srodowisko.h"
+#include "testx11.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
-class TestStartX11 : public QObject
+class TestStartX11 : public TestX11
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
-        if (!ekranX11::dostepny())
-            QSKIP("needs the xcb platform (tests/support/ekran_x11.sh)");
-    }
-    void init()
-    {
-        m_s = std::make_unique<Srodowisko>();
-        m_s->kopiujWszystkieDane();
-    }
-    void cleanup() { m_s.reset(); }
+    void przygotuj() override { m_s->kopiujWszystkieDane(); }
 
+private slots:
     void nameFromKeyboardOpensLessonWindow()
     {
         frmStart &f = frmStart::instancja();
@@ -51,9 +41,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(lekcje, 5000));
         QVERIFY(ekranX11::miejsceNaStosie(lekcje) >= 0);
     }
-
-private:
-    std::unique_ptr<Srodowisko> m_s;
 };
 
 QTEST_MAIN(TestStartX11)

@@ -3,6 +3,8 @@
 // added to, osoby.db untouched whenever anything fails, a link kept a link,
 // no record of another copy's appends lost, and a lock another copy holds
 // too long given up on soon, with the wait signalled.
+#include "katalogtestu.h"
+#include "pelnydysk.h"
 #include "pliki.h"
 #include "plikspecjalny.h"
 #include "plikwpisow.h"
@@ -14,12 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +27,8 @@ class TestUsuwanieWpisu : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init() { m_katalog = std::make_unique<KatalogTestu>(); }
+    void cleanup() { m_katalog.reset(); }
 
     void keepsOthersInOrder_data();
     void keepsOthersInOrder();
@@ -51,25 +49,9 @@ private slots:
 private:
     static QByteArray rekord(int i);
     static QByteArray plik(int ile);
-    static QByteArray czytaj(const QString &nazwa);
-    static void zapisz(const QString &nazwa, const QByteArray &bajty);
 
-    std::unique_ptr<QTemporaryDir> m_katalog;
-    QString m_poprzedni;
+    std::unique_ptr<KatalogTestu> m_katalog;
 };
-
-void TestUsuwanieWpisu::init()
-{
-    m_katalog = std::make_unique<QTemporaryDir>();
-    m_poprzedni = QDir::currentPath();
-    QDir::setCurrent(m_katalog->path());
-}
-
-void TestUsuwanieWpisu::cleanup()
-{
-    QDir::setCurrent(m_poprzedni);
-    m_katalog.reset();
-}
 
 QByteArray TestUsuwanieWpisu::rekord(int i)
 {
@@ -94,19 +76,6 @@ QByteArray TestUsuwanieWpisu::plik(int ile)
     return b;
 }
 
-QByteArray TestUsuwanieWpisu::czytaj(const QString &nazwa)
-{
-    QFile f(nazwa);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void TestUsuwanieWpisu::zapisz(const QString &nazwa, const QByteArray &bajty)
-{
-    QFile f(nazwa);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bajty), bajty.size());
-}
-
 void TestUsuwanieWpisu::keepsOthersInOrder_data()
 {
     QTest::addColumn<int>("numer");
@@ -120,7 +89,7 @@ void TestUsuwanieWpisu::keepsOthersInOrder()
 {
     QFETCH(int, numer);
     QFETCH(QList<int>, zostaja);
-    zapisz(plikStatystyk, plik(5));
+    zapiszPlik(plikStatystyk, plik(5));
 
     const WynikUsuniecia w = UsunWpis(numer, rekord(numer));
 
@@ -128,7 +97,7 @@ void TestUsuwanieWpisu::keepsOthersInOrder()
     QByteArray oczekiwane;
     for (int i : zostaja)
         oczekiwane += rekord(i);
-    QCOMPARE(czytaj(plikStatystyk), oczekiwane);
+    QCOMPARE(czytajPlik(plikStatystyk), oczekiwane);
     QVERIFY(!QFile::exists(plikTymczasowy));
     // A reader going through the old file ends on its last record.
     QCOMPARE(w.ostatni, wpisZBajtow(rekord(5)));
@@ -145,23 +114,23 @@ void TestUsuwanieWpisu::copyEqualsReadAndWrite()
     for (const QByteArray &r : {rekord(1), uszkodzony, krotki})
         QCOMPARE(kopiaRekordu(r), bajtyWpisu(wpisZBajtow(r)));
 
-    zapisz(plikStatystyk, rekord(9) + uszkodzony + krotki);
+    zapiszPlik(plikStatystyk, rekord(9) + uszkodzony + krotki);
     QCOMPARE(UsunWpis(1, rekord(9)).stan, WynikUsuniecia::Stan::Usunieto);
-    QCOMPARE(czytaj(plikStatystyk), bajtyWpisu(wpisZBajtow(uszkodzony)) + bajtyWpisu(wpisZBajtow(krotki)));
+    QCOMPARE(czytajPlik(plikStatystyk), bajtyWpisu(wpisZBajtow(uszkodzony)) + bajtyWpisu(wpisZBajtow(krotki)));
 }
 
 void TestUsuwanieWpisu::staleTempFileReplaced()
 {
-    zapisz(plikStatystyk, plik(3));
-    zapisz(plikTymczasowy, plik(7));
+    zapiszPlik(plikStatystyk, plik(3));
+    zapiszPlik(plikTymczasowy, plik(7));
     QCOMPARE(UsunWpis(2, rekord(2)).stan, WynikUsuniecia::Stan::Usunieto);
-    QCOMPARE(czytaj(plikStatystyk), rekord(1) + rekord(3));
+    QCOMPARE(czytajPlik(plikStatystyk), rekord(1) + rekord(3));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
 void TestUsuwanieWpisu::lastRecordLeavesEmptyFile()
 {
-    zapisz(plikStatystyk, plik(1));
+    zapiszPlik(plikStatystyk, plik(1));
     QCOMPARE(UsunWpis(1, rekord(1)).stan, WynikUsuniecia::Stan::Usunieto);
     QVERIFY(QFile::exists(plikStatystyk));
     QCOMPARE(QFileInfo(plikStatystyk).size(), 0);
@@ -187,47 +156,43 @@ void TestUsuwanieWpisu::changedFileDeletesNothing()
     QFETCH(qint64, numer);
     QFETCH(QByteArray, oczekiwany);
     if (!bajty.isEmpty())
-        zapisz(plikStatystyk, bajty);
+        zapiszPlik(plikStatystyk, bajty);
 
     const WynikUsuniecia w = UsunWpis(numer, oczekiwany);
 
     QCOMPARE(w.stan, WynikUsuniecia::Stan::PlikZmieniony);
-    QCOMPARE(czytaj(plikStatystyk), bajty);
+    QCOMPARE(czytajPlik(plikStatystyk), bajty);
     QCOMPARE(QFile::exists(plikStatystyk), !bajty.isEmpty());
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
 void TestUsuwanieWpisu::tempFileThatCannotBeCreated()
 {
-    zapisz(plikStatystyk, plik(3));
+    zapiszPlik(plikStatystyk, plik(3));
     QVERIFY(QDir().mkpath(plikTymczasowy + QStringLiteral("/zajety")));
 
     const WynikUsuniecia w = UsunWpis(2, rekord(2));
 
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
     QVERIFY2(w.blad.contains(plikTymczasowy), qPrintable(w.blad));
-    QCOMPARE(czytaj(plikStatystyk), plik(3));
+    QCOMPARE(czytajPlik(plikStatystyk), plik(3));
 }
 
 void TestUsuwanieWpisu::writeFailureLeavesOldFile()
 {
     // A file-size limit below the new file's length makes the write fail
     // part-way, as a full disk would.
-    zapisz(plikStatystyk, plik(5));
-    rlimit dawny{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &dawny) == 0);
-    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = dawny;
-    limit.rlim_cur = 300;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    zapiszPlik(plikStatystyk, plik(5));
+    WynikUsuniecia w;
+    {
+        LimitRozmiaru limit(300);
+        QVERIFY(limit.ok());
+        w = UsunWpis(3, rekord(3));
+    }
 
-    const WynikUsuniecia w = UsunWpis(3, rekord(3));
-
-    setrlimit(RLIMIT_FSIZE, &dawny);
-    std::signal(SIGXFSZ, dawnySygnal);
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
     QCOMPARE(w.blad, QStringLiteral("nie można zapisać pliku temp.tmp (plik przekroczyłby dopuszczalny rozmiar)"));
-    QCOMPARE(czytaj(plikStatystyk), plik(5));
+    QCOMPARE(czytajPlik(plikStatystyk), plik(5));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
@@ -266,34 +231,31 @@ void TestUsuwanieWpisu::linkStaysLink()
     QFETCH(rlim_t, limit);
     const QString cel = QStringLiteral("inny/wyniki.db");
     QVERIFY(QDir().mkdir(QStringLiteral("inny")));
-    zapisz(cel, plik(3));
+    zapiszPlik(cel, plik(3));
     QVERIFY(QFile::link(cel, plikStatystyk));
     const QStringList cudze{"temp.tmp", "wyniki.db.abc123", "wyniki.db.tmp"};
     for (const QString &n : cudze)
-        zapisz(QStringLiteral("inny/") + n, n.toUtf8());
+        zapiszPlik(QStringLiteral("inny/") + n, n.toUtf8());
 
-    rlimit dawny{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &dawny) == 0);
-    const auto dawnySygnal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit nowy = dawny;
-    nowy.rlim_cur = limit;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &nowy) == 0);
-    const WynikUsuniecia w = UsunWpis(2, rekord(2));
-    setrlimit(RLIMIT_FSIZE, &dawny);
-    std::signal(SIGXFSZ, dawnySygnal);
+    WynikUsuniecia w;
+    {
+        LimitRozmiaru ograniczenie(limit);
+        QVERIFY(ograniczenie.ok());
+        w = UsunWpis(2, rekord(2));
+    }
 
     const bool usunieto = limit == RLIM_INFINITY;
     QCOMPARE(w.stan, usunieto ? WynikUsuniecia::Stan::Usunieto : WynikUsuniecia::Stan::Blad);
     QVERIFY(QFileInfo(plikStatystyk).isSymLink());
     const QByteArray zostaje = usunieto ? rekord(1) + rekord(3) : plik(3);
-    QCOMPARE(czytaj(cel), zostaje);
-    QCOMPARE(czytaj(plikStatystyk), zostaje);
+    QCOMPARE(czytajPlik(cel), zostaje);
+    QCOMPARE(czytajPlik(plikStatystyk), zostaje);
     QVERIFY(!QFile::exists(plikTymczasowy));
     QStringList wszystkie = cudze;
     wszystkie.insert(1, QStringLiteral("wyniki.db"));
     QCOMPARE(QDir(QStringLiteral("inny")).entryList(QDir::Files | QDir::Hidden, QDir::Name), wszystkie);
     for (const QString &n : cudze)
-        QCOMPARE(czytaj(QStringLiteral("inny/") + n), n.toUtf8());
+        QCOMPARE(czytajPlik(QStringLiteral("inny/") + n), n.toUtf8());
 }
 
 void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
@@ -302,7 +264,7 @@ void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
     // from before the first deletion until after the last one, while this
     // one deletes every record the file held before.
     constexpr int stare = 40;
-    zapisz(plikStatystyk, plik(stare));
+    zapiszPlik(plikStatystyk, plik(stare));
     int koniec[2];
     int liczba[2];
     QVERIFY(pipe(koniec) == 0 && pipe(liczba) == 0);
@@ -341,8 +303,8 @@ void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
     QByteArray oczekiwane;
     for (int i = 0; i < dopisane; ++i)
         oczekiwane += rekord(1000 + i);
-    QCOMPARE(czytaj(plikStatystyk).size(), oczekiwane.size());
-    QCOMPARE(czytaj(plikStatystyk), oczekiwane);
+    QCOMPARE(czytajPlik(plikStatystyk).size(), oczekiwane.size());
+    QCOMPARE(czytajPlik(plikStatystyk), oczekiwane);
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
@@ -351,7 +313,7 @@ void TestUsuwanieWpisu::appendsOfAnotherCopyKept()
 // nothing.
 void TestUsuwanieWpisu::lockHeldByStoppedCopy()
 {
-    zapisz(plikStatystyk, plik(3));
+    zapiszPlik(plikStatystyk, plik(3));
     QList<bool> sygnaly;
     pliki::ustawSygnalCzekania([&](bool czeka) { sygnaly << czeka; });
     const auto bezSygnalu = qScopeGuard([] { pliki::ustawSygnalCzekania({}); });
@@ -373,7 +335,7 @@ void TestUsuwanieWpisu::lockHeldByStoppedCopy()
     QVERIFY2(czas.elapsed() < 8000, "the append waited too long");
 
     QCOMPARE(sygnaly, (QList<bool>{true, false, true, false}));
-    QCOMPARE(czytaj(plikStatystyk), plik(3));
+    QCOMPARE(czytajPlik(plikStatystyk), plik(3));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
 
