@@ -88,6 +88,9 @@ private:
     void usunPierwszyWiersz();
     // Whether the pointer shows the picture within ms milliseconds.
     bool wskaznikPokaze(const QImage &obraz, int ms);
+    // Esc in the statistics window, then in the lesson window: the program
+    // ends normally and the folder holds what it held before.
+    void zakonczBezZmian(const QString &katalog, const QMap<QString, QByteArray> &przed);
 
     QProcess m_program;
 };
@@ -98,6 +101,16 @@ void TestProgramX11::sprzataj()
         m_program.kill();
         m_program.waitForFinished(5000);
     }
+}
+
+void TestProgramX11::zakonczBezZmian(const QString &katalog, const QMap<QString, QByteArray> &przed)
+{
+    ekranX11::klawisze(QStringLiteral("Escape"));
+    QVERIFY(zniknie(QStringLiteral("statystyki$")));
+    ekranX11::klawisze(QStringLiteral("Escape"));
+    QVERIFY(QTest::qWaitFor([&] { return !dziala(); }, 10000));
+    QCOMPARE(stan(), QStringLiteral("ended with 0"));
+    QCOMPARE(zawartosc(katalog), przed);
 }
 
 void TestProgramX11::uruchom(rlim_t limit)
@@ -209,12 +222,7 @@ void TestProgramX11::fileSizeLimitGivesMessages()
         QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
     }
 
-    ekranX11::klawisze(QStringLiteral("Escape"));
-    QVERIFY(zniknie(QStringLiteral("statystyki$")));
-    ekranX11::klawisze(QStringLiteral("Escape"));
-    QVERIFY(QTest::qWaitFor([&] { return !dziala(); }, 10000));
-    QCOMPARE(stan(), QStringLiteral("ended with 0"));
-    QCOMPARE(zawartosc(katalog), przed);
+    zakonczBezZmian(katalog, przed);
 }
 
 // Names that only look like the program's own stay as they are, also beside
@@ -317,12 +325,7 @@ void TestProgramX11::lockHeldByStoppedCopy()
         QVERIFY(zniknie(QStringLiteral("^Uwaga$")));
     }
 
-    ekranX11::klawisze(QStringLiteral("Escape"));
-    QVERIFY(zniknie(QStringLiteral("statystyki$")));
-    ekranX11::klawisze(QStringLiteral("Escape"));
-    QVERIFY(QTest::qWaitFor([&] { return !dziala(); }, 10000));
-    QCOMPARE(stan(), QStringLiteral("ended with 0"));
-    QCOMPARE(zawartosc(katalog), przed);
+    zakonczBezZmian(katalog, przed);
 }
 
 QTEST_MAIN(TestProgramX11)
