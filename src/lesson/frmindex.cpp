@@ -181,7 +181,7 @@ void frmIndex::Form_Load()
     KeyPreview = true;
 
     const ustawienia::Odczyt odczyt =
-        czytajUstawienia(this, {ustawienia::liniaIntro, ustawienia::liniaBledy});
+        odczytajUstawienia(this, {ustawienia::liniaIntro, ustawienia::liniaBledy});
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaIntro, ustawienia::introTak))
         frmMOLVEXuklad::instancja().Show(this);
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaBledy, ustawienia::bledyTak))
@@ -247,8 +247,8 @@ void frmIndex::Command1_Click()
 
 void frmIndex::Check1_Click()
 {
-    zapiszUstawienie(this, ustawienia::liniaBledy,
-                     ustawienia::tekstWartosci(wartosc(Check1), ustawienia::bledyTak, ustawienia::bledyNie));
+    zmienUstawienie(this, ustawienia::liniaBledy,
+                    ustawienia::tekstWartosci(wartosc(Check1), ustawienia::bledyTak, ustawienia::bledyNie));
 }
 
 void frmIndex::Option1_Click()
@@ -514,7 +514,7 @@ void frmIndex::ZakonczCwiczenie()
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
 
-    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaStatystyki});
+    const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaStatystyki});
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaStatystyki, ustawienia::statystykiTak))
         frmStatystyki::instancja().Show();
 }

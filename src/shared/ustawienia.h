@@ -25,11 +25,6 @@ inline const QString statystykiNie = QStringLiteral("statystyki: nie");
 inline const QString bledyTak = QStringLiteral("bledynabierzaco: tak");
 inline const QString bledyNie = QStringLiteral("bledynabierzaco: nie");
 
-// The settings message: a lone LF between its two lines.
-inline const QString komunikatTekst =
-    QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini");
-inline const QString komunikatTytul = QStringLiteral("Uwaga");
-
 struct Odczyt
 {
     QString konfig;

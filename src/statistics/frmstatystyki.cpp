@@ -141,7 +141,7 @@ void frmStatystyki::Form_Activate()
 
     trybUsuwania = 0;
 
-    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaStatystyki});
+    const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaStatystyki});
     if (odczyt.brakuje({ustawienia::liniaStatystyki}))
         return;
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaStatystyki, ustawienia::statystykiTak))
@@ -162,9 +162,9 @@ void frmStatystyki::mnuEsc_Click()
 
 void frmStatystyki::chckStat_Click()
 {
-    zapiszUstawienie(this, ustawienia::liniaStatystyki,
-                     ustawienia::tekstWartosci(wartosc(chckStat), ustawienia::statystykiTak,
-                                               ustawienia::statystykiNie));
+    zmienUstawienie(this, ustawienia::liniaStatystyki,
+                    ustawienia::tekstWartosci(wartosc(chckStat), ustawienia::statystykiTak,
+                                              ustawienia::statystykiNie));
 }
 
 void frmStatystyki::Command1_Click()

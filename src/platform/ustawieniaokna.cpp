@@ -3,37 +3,41 @@
 #include "komunikat.h"
 #include "opisbledu.h"
 
-void komunikatUstawien(QWidget *okno)
+namespace {
+
+void pokazKomunikatUstawien(QWidget *okno)
 {
-    MsgBox(okno, ustawienia::komunikatTekst, Przyciski::OK, Ikona::Informacja, ustawienia::komunikatTytul);
+    MsgBox(okno, komunikatUstawien, Przyciski::OK, Ikona::Informacja, tytulKomunikatuUstawien);
 }
 
-ustawienia::Odczyt czytajUstawienia(QWidget *okno, std::initializer_list<int> testowane)
+} // namespace
+
+ustawienia::Odczyt odczytajUstawienia(QWidget *okno, std::initializer_list<int> testowane)
 {
     ustawienia::Odczyt odczyt = ustawienia::CzytajUstawienia();
     if (!odczyt.blad.isEmpty()) {
         MsgBox(okno, pliki::nieMoznaOdczytac(ustawienia::nazwaPliku, odczyt.blad), Przyciski::OK,
-               Ikona::Informacja, ustawienia::komunikatTytul);
+               Ikona::Informacja, tytulKomunikatuUstawien);
     } else if (odczyt.brakuje(testowane)) {
-        komunikatUstawien(okno);
+        pokazKomunikatUstawien(okno);
     }
     return odczyt;
 }
 
-void zapiszUstawienie(QWidget *okno, int nr, const QString &tekst)
+void zmienUstawienie(QWidget *okno, int nr, const QString &tekst)
 {
     const ustawienia::WynikZapisu wynik = ustawienia::ZapiszUstawienie(nr, tekst);
     switch (wynik.stan) {
     case ustawienia::Zapis::Zapisano:
         break;
     case ustawienia::Zapis::Brak:
-        komunikatUstawien(okno);
+        pokazKomunikatUstawien(okno);
         break;
     case ustawienia::Zapis::BladPliku:
         MsgBox(okno,
                QStringLiteral("Nie można zapisać ustawienia w pliku ") + ustawienia::nazwaPliku
                    + QStringLiteral(":\n") + wynik.blad + QStringLiteral("\nPlik pozostał bez zmian."),
-               Przyciski::OK, Ikona::Informacja, ustawienia::komunikatTytul);
+               Przyciski::OK, Ikona::Informacja, tytulKomunikatuUstawien);
         break;
     }
 }
