@@ -35,8 +35,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-using namespace Module1;
-
 namespace {
 
 const QString plikLekcji = QStringLiteral("txtLekcje.txt");
@@ -202,7 +200,7 @@ void frmIndex::Resetuj()
     tekstLekcji = podpowiedz;
     Label1->setCaption(tekstLekcji);
     Label2->setCaption(QStringLiteral("ZACZNIJ BEZBŁĘDNIE PRZEPISYWAĆ TEKST PONIŻEJ:"));
-    lblImieShow->setCaption(imie);
+    lblImieShow->setCaption(Module1::imie);
     lblprocent->setCaption(QStringLiteral("%"));
     labok->setVisible(false);
     labgo->setVisible(false);
@@ -213,11 +211,8 @@ void frmIndex::Resetuj()
     Label5->setCaption(QStringLiteral("Wciśnięto: "));
     Label7->setCaption(QStringLiteral("Następne: "));
     Label8->setCaption(QString());
-    minuty = 0;
-    sekundy = 0;
-    dziesiate = 0;
-    sekundyOdStartu = 1;
-    lblCzas->setCaption(QStringLiteral("Czas: ") + tekstCzasu({minuty, sekundy, dziesiate, sekundyOdStartu}));
+    zegar = StanZegara();
+    lblCzas->setCaption(QStringLiteral("Czas: ") + tekstCzasu(zegar));
     poprawneSlowa = 0;
 }
 
@@ -447,19 +442,13 @@ void frmIndex::tmrCzas_Timer()
     mnulekcja->setEnabled(false);
     tmrCzas->setInterval(100);
 
-    StanZegara zegar{minuty, sekundy, dziesiate, sekundyOdStartu};
     tyknij(zegar);
-    minuty = zegar.minuty;
-    sekundy = zegar.sekundy;
-    dziesiate = zegar.dziesiate;
-    sekundyOdStartu = zegar.sekundyOdStartu;
-
     const QString czas = tekstCzasu(zegar);
     lblCzas->setCaption(QStringLiteral("Czas: ") + czas);
     Label4->setCaption(czas);
 
     dlugoscWpisu = nasyc16(Text1->dlugosc());
-    znakowNaSek = znakowNaSekunde(dlugoscWpisu, sekundyOdStartu);
+    znakowNaSek = znakowNaSekunde(dlugoscWpisu, zegar.sekundyOdStartu);
     const QLocale locale;
     lblWynik->setCaption(tekstNaSekunde(znakowNaSek, dlugoscWpisu, locale));
     lblWynik60->setCaption(tekstNaMinute(znakowNaSek, locale));
@@ -491,20 +480,20 @@ void frmIndex::ZakonczCwiczenie()
 
     // An exercise that ends before the clock's first tick has no speed of
     // its own yet; it gets the one that tick would have computed.
-    if (minuty == 0 && sekundy == 0 && dziesiate == 0)
-        znakowNaSek = znakowNaSekunde(dlugoscWpisu, sekundyOdStartu);
+    if (zegar.minuty == 0 && zegar.sekundy == 0 && zegar.dziesiate == 0)
+        znakowNaSek = znakowNaSekunde(dlugoscWpisu, zegar.sekundyOdStartu);
 
     const QDateTime teraz = QDateTime::currentDateTime();
-    wpis = WpisStatystyki();
+    WpisStatystyki wpis;
     wpis.Data = wartoscDaty(teraz.date());
     wpis.Godzina = wartoscGodziny(teraz.time());
     wpis.Lekcja = dopasuj(nazwaLekcji, WpisStatystyki::szerokoscLekcji);
     wpis.IloscZnakow = ileZnakow;
-    wpis.Czas = dopasuj(lblCzas->Caption().mid(6), WpisStatystyki::szerokoscCzasu);
+    wpis.Czas = dopasuj(tekstCzasu(zegar), WpisStatystyki::szerokoscCzasu);
     wpis.ZnakowNaSek = znakowNaSek;
     wpis.Procent = procent;
     wpis.ZnakowNaMin = znakowNaSek * 60.0f;
-    wpis.Osoba = dopasuj(imie, WpisStatystyki::szerokoscOsoby);
+    wpis.Osoba = dopasuj(Module1::imie, WpisStatystyki::szerokoscOsoby);
     QString blad;
     if (!DopiszWpis(wpis, &blad)) {
         MsgBox(this,

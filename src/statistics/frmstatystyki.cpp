@@ -1,7 +1,6 @@
 #include "frmstatystyki.h"
 
 #include "kontrolki.h"
-#include "module1.h"
 #include "opisbledu.h"
 #include "pasekmenu.h"
 #include "plikwpisow.h"
@@ -17,8 +16,6 @@
 #include <QDate>
 #include <QMenuBar>
 #include <QPushButton>
-
-using namespace Module1;
 
 frmStatystyki::frmStatystyki()
     : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
@@ -102,9 +99,6 @@ bool frmStatystyki::zbudujSiatke()
     if (m_plik.isEmpty())
         return false;
 
-    if (wiersze > 0)
-        wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
-
     if (n > wiersze && !m_ostrzezono) {
         m_ostrzezono = true;
         MsgBox(this,
@@ -139,7 +133,7 @@ void frmStatystyki::Form_Activate()
     if (!zbudujSiatke())
         return;
 
-    trybUsuwania = 0;
+    trybUsuwania = false;
 
     const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaStatystyki});
     if (odczyt.brakuje({ustawienia::liniaStatystyki}))
@@ -169,14 +163,14 @@ void frmStatystyki::chckStat_Click()
 
 void frmStatystyki::Command1_Click()
 {
-    trybUsuwania = -1;
+    trybUsuwania = true;
     MsgBox(this, QStringLiteral("Wybierz rekord do usunięcia"), Przyciski::OK, Ikona::Brak,
            QStringLiteral("Który rekord usunąć?"));
 }
 
 void frmStatystyki::grds_Click()
 {
-    if (trybUsuwania != -1)
+    if (!trybUsuwania)
         return;
     const int r = grds->Row();
     if (r < 1)
@@ -197,7 +191,6 @@ void frmStatystyki::grds_Click()
     const WynikUsuniecia wynik = UsunWpis(t, tabela::bajtyRekordu(m_plik, t));
     switch (wynik.stan) {
     case WynikUsuniecia::Stan::Usunieto:
-        wpis = wynik.ostatni;
         // The row goes, and the rows below move up to keep the learner's
         // place. Then every row shows the file exactly as the deletion wrote
         // it: another copy may have appended or deleted records since the

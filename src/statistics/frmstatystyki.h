@@ -35,6 +35,9 @@ public:
     QCheckBox *chckStat;
     QAction *mnuEsc;
 
+    // Deletion armed by the button: a click on a record row asks to delete
+    // it. The activation disarms it unless the file is empty.
+    bool trybUsuwania = false;
     // The answer to the last deletion question.
     Odpowiedz odpowiedzUsun = Odpowiedz::Nie;
 

@@ -106,7 +106,6 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     }
 
     wynik.stan = Stan::Usunieto;
-    wynik.ostatni = wpisZBajtow(tabela::bajtyRekordu(bajty, n));
     wynik.nowe = std::move(nowe);
     return wynik;
 }

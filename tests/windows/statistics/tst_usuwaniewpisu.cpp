@@ -130,8 +130,6 @@ void TestUsuwanieWpisu::keepsOthersInOrder()
         oczekiwane += rekord(i);
     QCOMPARE(czytaj(plikStatystyk), oczekiwane);
     QVERIFY(!QFile::exists(plikTymczasowy));
-    // A reader going through the old file ends on its last record.
-    QCOMPARE(w.ostatni, wpisZBajtow(rekord(5)));
 }
 
 void TestUsuwanieWpisu::copyEqualsReadAndWrite()
