@@ -1,7 +1,6 @@
 #include "okno.h"
 
 #include "geometria.h"
-#include "klawisze.h"
 #include "kontrolki.h"
 #include "kursor.h"
 #include "pasekmenu.h"
@@ -97,7 +96,7 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
     k->installEventFilter(this);
     m_klient = k;
     setCentralWidget(k);
-    m_podglad = new PodgladKlawiszy(this);
+    m_podglad = new PodgladKlawiszy(this, this);
     wszystkie().append(this);
 }
 
