@@ -90,18 +90,8 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     }
     const QString nowy = cel == plik ? tymczasowy : pliki::wzorzecTymczasowego(cel);
     const pliki::Zastapienie z = pliki::zastapPlik(cel, nowe, nowy);
-    const QString powod = pliki::opisBledu(z.kod);
-    switch (z.etap) {
-    case pliki::Zastapienie::Etap::Gotowe:
-        break;
-    case pliki::Zastapienie::Etap::Utworzenie:
-        wynik.blad = QStringLiteral("nie można utworzyć pliku %1 (%2)").arg(z.tymczasowy, powod);
-        return wynik;
-    case pliki::Zastapienie::Etap::Zapis:
-        wynik.blad = QStringLiteral("nie można zapisać pliku %1 (%2)").arg(z.tymczasowy, powod);
-        return wynik;
-    case pliki::Zastapienie::Etap::Zamiana:
-        wynik.blad = QStringLiteral("nie można zastąpić pliku %1 (%2)").arg(plik, powod);
+    if (!z.udane()) {
+        wynik.blad = pliki::powodZastapienia(z);
         return wynik;
     }
 

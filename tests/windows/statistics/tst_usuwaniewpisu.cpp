@@ -224,7 +224,7 @@ void TestUsuwanieWpisu::writeFailureLeavesOldFile()
     setrlimit(RLIMIT_FSIZE, &dawny);
     std::signal(SIGXFSZ, dawnySygnal);
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
-    QCOMPARE(w.blad, QStringLiteral("nie można zapisać pliku temp.tmp (plik przekroczyłby dopuszczalny rozmiar)"));
+    QCOMPARE(w.blad, QStringLiteral("plik przekroczyłby dopuszczalny rozmiar"));
     QCOMPARE(czytaj(plikStatystyk), plik(5));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }
