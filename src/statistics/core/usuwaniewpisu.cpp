@@ -12,17 +12,12 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-constexpr qsizetype polaRekordu = 117;
-
-} // namespace
-
 QByteArray kopiaRekordu(QByteArrayView rekord)
 {
     QByteArray b(WpisStatystyki::rozmiar, '\0');
-    std::memcpy(b.data(), rekord.data(), size_t(qMin(rekord.size(), polaRekordu)));
-    qToLittleEndian<quint16>(WpisStatystyki::tagDaty, b.data() + 8);
+    std::memcpy(b.data(), rekord.data(),
+                size_t(qMin<qsizetype>(rekord.size(), WpisStatystyki::Pozycja::koniecPol)));
+    qToLittleEndian<quint16>(WpisStatystyki::tagDaty, b.data() + WpisStatystyki::Pozycja::tagGodziny);
     return b;
 }
 
