@@ -59,8 +59,16 @@ protected:
 
 std::function<void()> &koniec()
 {
-    static std::function<void()> k = [] { QCoreApplication::exit(0); };
+    static std::function<void()> k;
     return k;
+}
+
+void zakoncz()
+{
+    if (koniec())
+        koniec()();
+    else
+        QCoreApplication::exit(0);
 }
 
 // The client area: back colour and a picture drawn unscaled at its corner.
@@ -285,7 +293,7 @@ void Okno::wyladuj()
 {
     rozbierz();
     if (wszystkie().isEmpty())
-        koniec()();
+        zakoncz();
 }
 
 void Okno::zamknietoRamke()
@@ -305,7 +313,7 @@ void Okno::End()
     const QList<Okno *> okna = wszystkie();
     for (Okno *o : okna)
         o->rozbierz();
-    koniec()();
+    zakoncz();
 }
 
 void Okno::ustawKoniec(std::function<void()> k)

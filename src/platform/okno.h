@@ -55,8 +55,8 @@ public:
 
     // Every window goes at once; no further handler runs.
     static void End();
-    // What End does once the windows are gone (quits the event loop unless
-    // tests put something else here).
+    // What End does once the windows are gone, in place of quitting the
+    // event loop (tests); an empty function restores quitting.
     static void ustawKoniec(std::function<void()> koniec);
 
 protected:

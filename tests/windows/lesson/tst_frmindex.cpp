@@ -77,6 +77,7 @@ private slots:
     void resetOfFilledBoxRunsChangeHandler();
     void keysOfTheWindow();
     void closeBoxEndsProgram();
+    void clearedHooksRestoreDefaults();
     void modeButtonsFocusOnlyEnabledBox();
     void messageBoxDoesNotRepeatActivation();
     void altKeysOpenMenus();
@@ -422,6 +423,35 @@ void TestFrmIndex::closeBoxEndsProgram()
     QCOMPARE(m_s->zakonczenia, 1);
     przetworzZdarzenia();
     QVERIFY(!frmIndex::jesliIstnieje());
+}
+
+// With the tests' hooks cleared, F1 shows a real box, and Esc quits the
+// program's event loop.
+void TestFrmIndex::clearedHooksRestoreDefaults()
+{
+    frmIndex &f = zaladuj();
+    ustawOdpowiadacz({});
+    QStringList pokazane;
+    QTimer zamykanie;
+    connect(&zamykanie, &QTimer::timeout, [&pokazane] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            pokazane << box->text();
+            box->buttons().constFirst()->click();
+        }
+    });
+    zamykanie.start(10);
+    klawisz(f, Qt::Key_F1);
+    zamykanie.stop();
+    QCOMPARE(pokazane, QStringList{QStringLiteral("F1 - Pomoc")});
+    QVERIFY(m_s->komunikaty.isEmpty());
+
+    Okno::ustawKoniec({});
+    const auto przywroc = qScopeGuard([s = m_s.get()] { Okno::ustawKoniec([s] { ++s->zakonczenia; }); });
+    QTimer::singleShot(0, &f, [this, &f] { klawisz(f, Qt::Key_Escape); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(m_s->zakonczenia, 0);
 }
 
 void TestFrmIndex::modeButtonsFocusOnlyEnabledBox()
