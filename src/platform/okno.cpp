@@ -96,7 +96,6 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
 {
     sledzFokus();
     ustawSzaryTekst();
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tytul);
     setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
     auto *k = new Klient(this);

@@ -201,9 +201,6 @@ Siatka::Siatka(QWidget *rodzic)
     setModel(m_model);
     m_model->ustawWiersze(1);
 
-    m_naglowek->setSectionsClickable(false);
-    m_naglowek->setHighlightSections(false);
-    m_naglowek->setStretchLastSection(false);
     m_naglowek->setMinimumSectionSize(1);
     m_naglowek->setFixedHeight(px(240));
     verticalHeader()->hide();
@@ -297,12 +294,6 @@ int Siatka::Cols() const
 void Siatka::setCols(int ile)
 {
     m_model->ustawKolumny(qMax(ile, 1));
-}
-
-void Siatka::setFixedCols(int ile)
-{
-    Q_ASSERT(ile == 0);
-    Q_UNUSED(ile);
 }
 
 void Siatka::setRowHeight(int wiersz, int twipy)

@@ -152,7 +152,7 @@ void ustawSygnalCzekania(std::function<void(bool)> sygnal)
     sygnalCzekania() = std::move(sygnal);
 }
 
-int zablokuj(int fd, bool czekaj)
+int zablokuj(int fd)
 {
     QDeadlineTimer limit(czasNaBlokade);
     bool czeka = false;
@@ -167,7 +167,7 @@ int zablokuj(int fd, bool czekaj)
             continue;
         if (errno != EWOULDBLOCK)
             return errno;
-        if (!czekaj || limit.hasExpired())
+        if (limit.hasExpired())
             return plikZajety;
         if (!czeka) {
             czeka = true;

@@ -36,9 +36,8 @@ int czytajPlik(const QString &nazwa, QByteArray &bajty);
 int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja);
 
 // An exclusive advisory lock on an opened file. A lock that another program
-// holds is waited for, up to a few seconds (plikZajety after that); with
-// czekaj false it is not waited for at all.
-int zablokuj(int fd, bool czekaj = true);
+// holds is waited for, up to a few seconds (plikZajety after that).
+int zablokuj(int fd);
 
 // Told true when zablokuj begins to wait for another program's lock and
 // false when that wait ends, on the waiting thread, so that the windows can

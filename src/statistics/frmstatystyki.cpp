@@ -68,11 +68,9 @@ bool frmStatystyki::dataMiesciSie(const QLocale &locale) const
 bool frmStatystyki::zbudujSiatke()
 {
     grds->Clear();
-    grds->setFixedCols(0);
     grds->setAllowUserResizing(3);
     grds->setRowHeight(0, tabela::wysokoscNaglowka);
     grds->setFormatString(tabela::naglowek);
-    grds->setCols(tabela::kolumny);
     for (int c = 0; c < tabela::kolumny; ++c)
         grds->setColWidth(c, tabela::szerokosci[c]);
     const QLocale locale;

@@ -4,13 +4,10 @@
 #include "pliki.h"
 #include "tabelastatystyk.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
-
-#include <sys/stat.h>
 
 QByteArray kopiaRekordu(QByteArrayView rekord)
 {
@@ -33,11 +30,6 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
         return wynik;
     }
 
-    struct stat st;
-    if (::stat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT) {
-        wynik.stan = Stan::PlikZmieniony;
-        return wynik;
-    }
     // The lock is held to the end, so no append of another copy falls
     // between the reading and the rename and is lost with the old file.
     PlikWpisow stary(plik);
