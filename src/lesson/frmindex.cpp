@@ -212,7 +212,7 @@ void frmIndex::Resetuj()
     Label7->setCaption(QStringLiteral("Następne: "));
     Label8->setCaption(QString());
     zegar = StanZegara();
-    lblCzas->setCaption(QStringLiteral("Czas: ") + tekstCzasu(zegar));
+    lblCzas->setCaption(QStringLiteral("Czas: %1").arg(tekstCzasu(zegar)));
     poprawneSlowa = 0;
 }
 
@@ -220,7 +220,7 @@ void frmIndex::Rozpocznij()
 {
     Label1->setCaption(tekstLekcji);
     ileZnakow = nasyc16(tekstLekcji.size());
-    lblJileZnakow->setCaption(QString::number(ileZnakow) + QStringLiteral(" : znaków "));
+    lblJileZnakow->setCaption(QStringLiteral("%1 : znaków ").arg(ileZnakow));
     Text1->setEnabled(true);
     Text1->setBackColor(Qt::white);
     Text1->setFocus();
@@ -299,8 +299,8 @@ void frmIndex::mnuautor_Click()
 void frmIndex::brakTekstu(const QString &plik, const QString &powod)
 {
     MsgBox(this,
-           QStringLiteral("Nie można rozpocząć ćwiczenia: plik ") + plik + QStringLiteral(" ") + powod
-               + QStringLiteral(".\nSprawdź ten plik w katalogu programu."),
+           QStringLiteral("Nie można rozpocząć ćwiczenia: plik %1 %2.\nSprawdź ten plik w katalogu programu.")
+               .arg(plik, powod),
            Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
 }
 
@@ -309,15 +309,15 @@ void frmIndex::lekcja(int numer)
     Resetuj();
     const TekstPliku plik = WczytajTekst(plikLekcji);
     if (!plik.odczytany) {
-        brakTekstu(plikLekcji, QStringLiteral("nie daje się odczytać (") + plik.blad + u')');
+        brakTekstu(plikLekcji, QStringLiteral("nie daje się odczytać (%1)").arg(plik.blad));
         return;
     }
     if (plik.linie.size() < 3 * numer) {
-        brakTekstu(plikLekcji, QStringLiteral("nie zawiera lekcji ") + QString::number(numer));
+        brakTekstu(plikLekcji, QStringLiteral("nie zawiera lekcji %1").arg(numer));
         return;
     }
     if (plik.linie.at(3 * numer - 1).isEmpty()) {
-        brakTekstu(plikLekcji, QStringLiteral("ma pusty tekst lekcji ") + QString::number(numer));
+        brakTekstu(plikLekcji, QStringLiteral("ma pusty tekst lekcji %1").arg(numer));
         return;
     }
     nazwaLekcji = plik.linie.at(3 * numer - 3);
@@ -351,18 +351,18 @@ void frmIndex::mnutest_Click()
     Resetuj();
     const TekstPliku plik = WczytajTekst(plikTestow);
     if (!plik.odczytany) {
-        brakTekstu(plikTestow, QStringLiteral("nie daje się odczytać (") + plik.blad + u')');
+        brakTekstu(plikTestow, QStringLiteral("nie daje się odczytać (%1)").arg(plik.blad));
         return;
     }
     const int nrTestu = Losowanie::wspolna().nrTestu();
-    lblJakiT->setCaption(QStringLiteral("Test nr ") + QString::number(nrTestu));
+    lblJakiT->setCaption(QStringLiteral("Test nr %1").arg(nrTestu));
     nazwaLekcji = lblJakiT->Caption();
     if (plik.linie.size() < nrTestu + 1) {
-        brakTekstu(plikTestow, QStringLiteral("nie zawiera testu ") + QString::number(nrTestu));
+        brakTekstu(plikTestow, QStringLiteral("nie zawiera testu %1").arg(nrTestu));
         return;
     }
     if (plik.linie.at(nrTestu).isEmpty()) {
-        brakTekstu(plikTestow, QStringLiteral("ma pusty tekst testu ") + QString::number(nrTestu));
+        brakTekstu(plikTestow, QStringLiteral("ma pusty tekst testu %1").arg(nrTestu));
         return;
     }
     tekstLekcji = plik.linie.at(nrTestu);
@@ -420,10 +420,10 @@ void frmIndex::Text1_KeyPress(int KeyAscii)
         return;
     pozycja = nasyc16(Text1->dlugosc());
     const char32_t znak = cp1250::znakKodu(KeyAscii);
-    Label5->setCaption(QStringLiteral("Wciśnięto: ") + QString::fromUcs4(&znak, 1));
+    Label5->setCaption(QStringLiteral("Wciśnięto: %1").arg(QString::fromUcs4(&znak, 1)));
 
     const OcenaKlawisza ocena = ocenKlawisz(tekstLekcji, pozycja, znak);
-    Label7->setCaption(QStringLiteral("Następne: ") + ocena.nastepne);
+    Label7->setCaption(QStringLiteral("Następne: %1").arg(ocena.nastepne));
     Label8->setCaption(ocena.nastepne);
     if (ocena.dobry) {
         Label8->setForeColor(zielony);
@@ -444,7 +444,7 @@ void frmIndex::tmrCzas_Timer()
 
     tyknij(zegar);
     const QString czas = tekstCzasu(zegar);
-    lblCzas->setCaption(QStringLiteral("Czas: ") + czas);
+    lblCzas->setCaption(QStringLiteral("Czas: %1").arg(czas));
     Label4->setCaption(czas);
 
     dlugoscWpisu = nasyc16(Text1->dlugosc());
@@ -497,9 +497,9 @@ void frmIndex::ZakonczCwiczenie()
     QString blad;
     if (!DopiszWpis(wpis, &blad)) {
         MsgBox(this,
-               QStringLiteral("Nie można zapisać wyniku w pliku ") + plikStatystyk + QStringLiteral(":\n") + blad
-                   + QStringLiteral("\nWynik tego ćwiczenia nie został zapisany; wcześniej zapisane wyniki "
-                                    "pozostały bez zmian."),
+               QStringLiteral("Nie można zapisać wyniku w pliku %1:\n%2\nWynik tego ćwiczenia nie został "
+                              "zapisany; wcześniej zapisane wyniki pozostały bez zmian.")
+                   .arg(plikStatystyk, blad),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
 

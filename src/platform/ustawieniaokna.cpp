@@ -35,8 +35,8 @@ void zmienUstawienie(QWidget *okno, int nr, const QString &tekst)
         break;
     case ustawienia::Zapis::BladPliku:
         MsgBox(okno,
-               QStringLiteral("Nie można zapisać ustawienia w pliku ") + ustawienia::nazwaPliku
-                   + QStringLiteral(":\n") + wynik.blad + QStringLiteral("\nPlik pozostał bez zmian."),
+               QStringLiteral("Nie można zapisać ustawienia w pliku %1:\n%2\nPlik pozostał bez zmian.")
+                   .arg(ustawienia::nazwaPliku, wynik.blad),
                Przyciski::OK, Ikona::Informacja, tytulKomunikatuUstawien);
         break;
     }

@@ -102,9 +102,7 @@ bool frmStatystyki::zbudujSiatke()
         MsgBox(this,
                QStringLiteral("Plik %1 zawiera %2 wpisów. Okno pokazuje najnowsze %3 z nich;\n"
                               "starsze pozostają w pliku.")
-                   .arg(plikStatystyk)
-                   .arg(n)
-                   .arg(wiersze),
+                   .arg(plikStatystyk, QString::number(n), QString::number(wiersze)),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
     return true;
@@ -175,9 +173,8 @@ void frmStatystyki::grds_Click()
         return;
 
     odpowiedzUsun = MsgBox(this,
-                           QStringLiteral("Czy na pewno chcesz usunąć wpis z: ") + u'\n' + grds->TextMatrix(r, 0)
-                               + QStringLiteral(" - ") + grds->TextMatrix(r, 1) + QStringLiteral(" - ")
-                               + grds->TextMatrix(r, 2),
+                           QStringLiteral("Czy na pewno chcesz usunąć wpis z: \n%1 - %2 - %3")
+                               .arg(grds->TextMatrix(r, 0), grds->TextMatrix(r, 1), grds->TextMatrix(r, 2)),
                            Przyciski::TakNie, Ikona::Brak, QStringLiteral("Usunąć?"));
     if (odpowiedzUsun != Odpowiedz::Tak)
         return;
@@ -201,16 +198,17 @@ void frmStatystyki::grds_Click()
         break;
     case WynikUsuniecia::Stan::PlikZmieniony:
         MsgBox(this,
-               QStringLiteral("Plik ") + plikStatystyk
-                   + QStringLiteral(" zmienił się, odkąd okno go pokazało. Nic nie usunięto;\n"
-                                    "okno pokazuje teraz jego obecną zawartość."),
+               QStringLiteral("Plik %1 zmienił się, odkąd okno go pokazało. Nic nie usunięto;\n"
+                              "okno pokazuje teraz jego obecną zawartość.")
+                   .arg(plikStatystyk),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
         zbudujSiatke();
         break;
     case WynikUsuniecia::Stan::Blad:
         MsgBox(this,
-               QStringLiteral("Nie można usunąć wpisu z pliku ") + plikStatystyk + QStringLiteral(":\n") + wynik.blad
-                   + QStringLiteral("\nWpis nie został usunięty; zapisane wyniki pozostały bez zmian."),
+               QStringLiteral("Nie można usunąć wpisu z pliku %1:\n%2\n"
+                              "Wpis nie został usunięty; zapisane wyniki pozostały bez zmian.")
+                   .arg(plikStatystyk, wynik.blad),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
         break;
     }
