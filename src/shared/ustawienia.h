@@ -55,7 +55,7 @@ struct WynikZapisu
 WynikZapisu ZapiszUstawienie(int nr, const QString &tekst);
 
 // The text written for a check box value: 0 is off, anything else on.
-inline const QString &tekstWartosci(int wartosc, const QString &tak, const QString &nie)
+inline QString tekstWartosci(int wartosc, const QString &tak, const QString &nie)
 {
     return wartosc == 0 ? nie : tak;
 }
