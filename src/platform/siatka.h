@@ -32,7 +32,6 @@ public:
     int Rows() const;
     void setRows(int ile);
     int Cols() const;
-    void setCols(int ile);
 
     void setRowHeight(int wiersz, int twipy);
     void setColWidth(int kolumna, int twipy);
@@ -85,7 +84,7 @@ protected:
 
 private:
     void ustawWysokoscWierszy();
-    void naglowekZmieniony(int od, int do_);
+    void naglowekZmieniony();
 
     ModelSiatki *m_model;
     NaglowekSiatki *m_naglowek;
