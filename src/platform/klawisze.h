@@ -36,8 +36,8 @@ protected:
     ~OknoPodgladu() = default;
 };
 
-// Watches the window system's window of one window; installed when the
-// window is first shown.
+// Watches the window system's window of the window it serves; installed
+// when that window is first shown.
 class PodgladKlawiszy : public QObject
 {
 public:
