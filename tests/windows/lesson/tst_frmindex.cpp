@@ -448,9 +448,12 @@ void TestFrmIndex::clearedHooksRestoreDefaults()
     Okno::ustawKoniec({});
     const auto przywroc = qScopeGuard([s = m_s.get()] { Okno::ustawKoniec([s] { ++s->zakonczenia; }); });
     QTimer::singleShot(0, &f, [this, &f] { klawisz(f, Qt::Key_Escape); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QTimer straz;
+    straz.setSingleShot(true);
+    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    straz.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!f.isVisible());
+    QVERIFY(!frmIndex::jesliIstnieje());
     QCOMPARE(m_s->zakonczenia, 0);
 }
 
