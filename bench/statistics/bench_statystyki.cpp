@@ -102,7 +102,7 @@ void usuniecieWOknie(benchmark::State &stan)
         stan.PauseTiming();
         zapiszPlik(plikStatystyk, b);
         f.Form_Activate();
-        Module1::trybUsuwania = -1;
+        f.trybUsuwania = true;
         f.grds->setRow(1);
         stan.ResumeTiming();
         f.grds_Click();

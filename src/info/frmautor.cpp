@@ -58,8 +58,7 @@ frmAutor::frmAutor()
 void frmAutor::Form_Load()
 {
     Show();
-    opisAutora = QStringLiteral("ZESPÓŁ MOLVEX ") + QStringLiteral("\r\n")
-        + QStringLiteral("Pracownia Programów Edukacyjnych ");
+    opisAutora = QStringLiteral("ZESPÓŁ MOLVEX \r\nPracownia Programów Edukacyjnych ");
     opisWersji = QStringLiteral("pasion version ;)");
     Label1->setCaption(opisAutora);
     Label5->setCaption(opisWersji);

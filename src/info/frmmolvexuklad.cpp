@@ -50,7 +50,7 @@ void frmMOLVEXuklad::Form_Load()
 
     // Only a missing or empty file is a fault here: a file with any text has
     // line 1, and a first line that is neither on nor off is no message.
-    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaIntro});
+    const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaIntro});
     if (odczyt.konfig.isEmpty())
         return;
     // The tick rewrites line 1 at once; both tests below still look at this
@@ -63,6 +63,6 @@ void frmMOLVEXuklad::Form_Load()
 
 void frmMOLVEXuklad::chck_Click()
 {
-    zapiszUstawienie(this, ustawienia::liniaIntro,
-                     ustawienia::tekstWartosci(wartosc(chck), ustawienia::introTak, ustawienia::introNie));
+    zmienUstawienie(this, ustawienia::liniaIntro,
+                    ustawienia::tekstWartosci(wartosc(chck), ustawienia::introTak, ustawienia::introNie));
 }

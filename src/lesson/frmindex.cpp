@@ -35,8 +35,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-using namespace Module1;
-
 namespace {
 
 const QString plikLekcji = QStringLiteral("txtLekcje.txt");
@@ -181,7 +179,7 @@ void frmIndex::Form_Load()
     KeyPreview = true;
 
     const ustawienia::Odczyt odczyt =
-        czytajUstawienia(this, {ustawienia::liniaIntro, ustawienia::liniaBledy});
+        odczytajUstawienia(this, {ustawienia::liniaIntro, ustawienia::liniaBledy});
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaIntro, ustawienia::introTak))
         frmMOLVEXuklad::instancja().Show(this);
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaBledy, ustawienia::bledyTak))
@@ -202,7 +200,7 @@ void frmIndex::Resetuj()
     tekstLekcji = podpowiedz;
     Label1->setCaption(tekstLekcji);
     Label2->setCaption(QStringLiteral("ZACZNIJ BEZBŁĘDNIE PRZEPISYWAĆ TEKST PONIŻEJ:"));
-    lblImieShow->setCaption(imie);
+    lblImieShow->setCaption(Module1::imie);
     lblprocent->setCaption(QStringLiteral("%"));
     labok->setVisible(false);
     labgo->setVisible(false);
@@ -213,11 +211,8 @@ void frmIndex::Resetuj()
     Label5->setCaption(QStringLiteral("Wciśnięto: "));
     Label7->setCaption(QStringLiteral("Następne: "));
     Label8->setCaption(QString());
-    minuty = 0;
-    sekundy = 0;
-    dziesiate = 0;
-    sekundyOdStartu = 1;
-    lblCzas->setCaption(QStringLiteral("Czas: ") + tekstCzasu({minuty, sekundy, dziesiate, sekundyOdStartu}));
+    zegar = StanZegara();
+    lblCzas->setCaption(QStringLiteral("Czas: %1").arg(tekstCzasu(zegar)));
     poprawneSlowa = 0;
 }
 
@@ -225,7 +220,7 @@ void frmIndex::Rozpocznij()
 {
     Label1->setCaption(tekstLekcji);
     ileZnakow = nasyc16(tekstLekcji.size());
-    lblJileZnakow->setCaption(QString::number(ileZnakow) + QStringLiteral(" : znaków "));
+    lblJileZnakow->setCaption(QStringLiteral("%1 : znaków ").arg(ileZnakow));
     Text1->setEnabled(true);
     Text1->setBackColor(Qt::white);
     Text1->setFocus();
@@ -247,8 +242,8 @@ void frmIndex::Command1_Click()
 
 void frmIndex::Check1_Click()
 {
-    zapiszUstawienie(this, ustawienia::liniaBledy,
-                     ustawienia::tekstWartosci(wartosc(Check1), ustawienia::bledyTak, ustawienia::bledyNie));
+    zmienUstawienie(this, ustawienia::liniaBledy,
+                    ustawienia::tekstWartosci(wartosc(Check1), ustawienia::bledyTak, ustawienia::bledyNie));
 }
 
 void frmIndex::Option1_Click()
@@ -304,8 +299,8 @@ void frmIndex::mnuautor_Click()
 void frmIndex::brakTekstu(const QString &plik, const QString &powod)
 {
     MsgBox(this,
-           QStringLiteral("Nie można rozpocząć ćwiczenia: plik ") + plik + QStringLiteral(" ") + powod
-               + QStringLiteral(".\nSprawdź ten plik w katalogu programu."),
+           QStringLiteral("Nie można rozpocząć ćwiczenia: plik %1 %2.\nSprawdź ten plik w katalogu programu.")
+               .arg(plik, powod),
            Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
 }
 
@@ -314,15 +309,15 @@ void frmIndex::lekcja(int numer)
     Resetuj();
     const TekstPliku plik = WczytajTekst(plikLekcji);
     if (!plik.odczytany) {
-        brakTekstu(plikLekcji, QStringLiteral("nie daje się odczytać (") + plik.blad + u')');
+        brakTekstu(plikLekcji, QStringLiteral("nie daje się odczytać (%1)").arg(plik.blad));
         return;
     }
     if (plik.linie.size() < 3 * numer) {
-        brakTekstu(plikLekcji, QStringLiteral("nie zawiera lekcji ") + QString::number(numer));
+        brakTekstu(plikLekcji, QStringLiteral("nie zawiera lekcji %1").arg(numer));
         return;
     }
     if (plik.linie.at(3 * numer - 1).isEmpty()) {
-        brakTekstu(plikLekcji, QStringLiteral("ma pusty tekst lekcji ") + QString::number(numer));
+        brakTekstu(plikLekcji, QStringLiteral("ma pusty tekst lekcji %1").arg(numer));
         return;
     }
     nazwaLekcji = plik.linie.at(3 * numer - 3);
@@ -356,18 +351,18 @@ void frmIndex::mnutest_Click()
     Resetuj();
     const TekstPliku plik = WczytajTekst(plikTestow);
     if (!plik.odczytany) {
-        brakTekstu(plikTestow, QStringLiteral("nie daje się odczytać (") + plik.blad + u')');
+        brakTekstu(plikTestow, QStringLiteral("nie daje się odczytać (%1)").arg(plik.blad));
         return;
     }
     const int nrTestu = Losowanie::wspolna().nrTestu();
-    lblJakiT->setCaption(QStringLiteral("Test nr ") + QString::number(nrTestu));
+    lblJakiT->setCaption(QStringLiteral("Test nr %1").arg(nrTestu));
     nazwaLekcji = lblJakiT->Caption();
     if (plik.linie.size() < nrTestu + 1) {
-        brakTekstu(plikTestow, QStringLiteral("nie zawiera testu ") + QString::number(nrTestu));
+        brakTekstu(plikTestow, QStringLiteral("nie zawiera testu %1").arg(nrTestu));
         return;
     }
     if (plik.linie.at(nrTestu).isEmpty()) {
-        brakTekstu(plikTestow, QStringLiteral("ma pusty tekst testu ") + QString::number(nrTestu));
+        brakTekstu(plikTestow, QStringLiteral("ma pusty tekst testu %1").arg(nrTestu));
         return;
     }
     tekstLekcji = plik.linie.at(nrTestu);
@@ -425,10 +420,10 @@ void frmIndex::Text1_KeyPress(int KeyAscii)
         return;
     pozycja = nasyc16(Text1->dlugosc());
     const char32_t znak = cp1250::znakKodu(KeyAscii);
-    Label5->setCaption(QStringLiteral("Wciśnięto: ") + QString::fromUcs4(&znak, 1));
+    Label5->setCaption(QStringLiteral("Wciśnięto: %1").arg(QString::fromUcs4(&znak, 1)));
 
     const OcenaKlawisza ocena = ocenKlawisz(tekstLekcji, pozycja, znak);
-    Label7->setCaption(QStringLiteral("Następne: ") + ocena.nastepne);
+    Label7->setCaption(QStringLiteral("Następne: %1").arg(ocena.nastepne));
     Label8->setCaption(ocena.nastepne);
     if (ocena.dobry) {
         Label8->setForeColor(zielony);
@@ -451,19 +446,13 @@ void frmIndex::tmrCzas_Timer()
     mnulekcja->setEnabled(false);
     tmrCzas->setInterval(100);
 
-    StanZegara zegar{minuty, sekundy, dziesiate, sekundyOdStartu};
     tyknij(zegar);
-    minuty = zegar.minuty;
-    sekundy = zegar.sekundy;
-    dziesiate = zegar.dziesiate;
-    sekundyOdStartu = zegar.sekundyOdStartu;
-
     const QString czas = tekstCzasu(zegar);
-    lblCzas->setCaption(QStringLiteral("Czas: ") + czas);
+    lblCzas->setCaption(QStringLiteral("Czas: %1").arg(czas));
     Label4->setCaption(czas);
 
     dlugoscWpisu = nasyc16(Text1->dlugosc());
-    znakowNaSek = znakowNaSekunde(dlugoscWpisu, sekundyOdStartu);
+    znakowNaSek = znakowNaSekunde(dlugoscWpisu, zegar.sekundyOdStartu);
     const QLocale locale;
     lblWynik->setCaption(tekstNaSekunde(znakowNaSek, dlugoscWpisu, locale));
     lblWynik60->setCaption(tekstNaMinute(znakowNaSek, locale));
@@ -495,30 +484,30 @@ void frmIndex::ZakonczCwiczenie()
 
     // An exercise that ends before the clock's first tick has no speed of
     // its own yet; it gets the one that tick would have computed.
-    if (minuty == 0 && sekundy == 0 && dziesiate == 0)
-        znakowNaSek = znakowNaSekunde(dlugoscWpisu, sekundyOdStartu);
+    if (zegar.minuty == 0 && zegar.sekundy == 0 && zegar.dziesiate == 0)
+        znakowNaSek = znakowNaSekunde(dlugoscWpisu, zegar.sekundyOdStartu);
 
     const QDateTime teraz = QDateTime::currentDateTime();
-    wpis = WpisStatystyki();
+    WpisStatystyki wpis;
     wpis.Data = wartoscDaty(teraz.date());
     wpis.Godzina = wartoscGodziny(teraz.time());
     wpis.Lekcja = dopasuj(nazwaLekcji, WpisStatystyki::szerokoscLekcji);
     wpis.IloscZnakow = ileZnakow;
-    wpis.Czas = dopasuj(lblCzas->Caption().mid(6), WpisStatystyki::szerokoscCzasu);
+    wpis.Czas = dopasuj(tekstCzasu(zegar), WpisStatystyki::szerokoscCzasu);
     wpis.ZnakowNaSek = znakowNaSek;
     wpis.Procent = procent;
     wpis.ZnakowNaMin = znakowNaSek * 60.0f;
-    wpis.Osoba = dopasuj(imie, WpisStatystyki::szerokoscOsoby);
+    wpis.Osoba = dopasuj(Module1::imie, WpisStatystyki::szerokoscOsoby);
     QString blad;
     if (!DopiszWpis(wpis, &blad)) {
         MsgBox(this,
-               QStringLiteral("Nie można zapisać wyniku w pliku ") + plikStatystyk + QStringLiteral(":\n") + blad
-                   + QStringLiteral("\nWynik tego ćwiczenia nie został zapisany; wcześniej zapisane wyniki "
-                                    "pozostały bez zmian."),
+               QStringLiteral("Nie można zapisać wyniku w pliku %1:\n%2\nWynik tego ćwiczenia nie został "
+                              "zapisany; wcześniej zapisane wyniki pozostały bez zmian.")
+                   .arg(plikStatystyk, blad),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
 
-    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaStatystyki});
+    const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaStatystyki});
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaStatystyki, ustawienia::statystykiTak))
         frmStatystyki::instancja().Show();
 }

@@ -2,7 +2,8 @@
 // labels, the three mode buttons and the menu bar. Every exercise happens
 // here. The handlers do their steps in order and leave judging, scoring,
 // clock arithmetic and number texts to the widget-free functions beside
-// them; the exercise state they share with other windows lives in Module1.
+// them. The exercise state is the window's own: no other window reads or
+// writes it; only the learner's name comes from the start window (Module1).
 //
 // States, held in the controls: Idle (prompt shown, box disabled), Ready
 // (text shown, box enabled), Running (clock ticking, lesson and test menus
@@ -11,6 +12,7 @@
 #pragma once
 
 #include "okno.h"
+#include "zegar.h"
 
 #include <QString>
 
@@ -69,7 +71,16 @@ public:
     QAction *mnuautor;
     QAction *mnuzamknij;
 
-    // The window's own variables.
+    // The exercise state.
+    QString tekstLekcji; // the expected text; the idle prompt when idle
+    qint16 ileZnakow = 0;
+    qint16 dlugoscWpisu = 0;
+    StanZegara zegar;
+    float znakowNaSek = 0; // as of the last tick
+    QString kropki;
+    qint16 krokKropek = 0;
+    qint16 ileKropek = 0;
+    qint16 poprawneSlowa = 0;
     QString nazwaLekcji;
     qint16 pozycja = 0;
 

@@ -74,7 +74,6 @@ void Etykieta::setBackColor(const QColor &kolor)
 void Etykieta::setRamka(bool ramka)
 {
     setFrameStyle(ramka ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-    setLineWidth(1);
     // Qt would indent a framed label's text by half an "x"; the texts were
     // laid out for one that starts right inside its border.
     setIndent(ramka ? 1 : -1);

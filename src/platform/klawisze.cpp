@@ -1,6 +1,5 @@
 #include "klawisze.h"
 
-#include "okno.h"
 #include "pasekmenu.h"
 
 #include <QAction>
@@ -19,15 +18,15 @@ bool altZeZnakiem(const QKeyEvent *k)
 
 } // namespace
 
-PodgladKlawiszy::PodgladKlawiszy(Okno *okno)
-    : QObject(okno)
+PodgladKlawiszy::PodgladKlawiszy(OknoPodgladu *okno, QObject *rodzic)
+    : QObject(rodzic)
     , m_okno(okno)
 {
 }
 
 bool PodgladKlawiszy::eventFilter(QObject *, QEvent *e)
 {
-    if (e->type() != QEvent::KeyPress || m_okno->m_konczy)
+    if (e->type() != QEvent::KeyPress || m_okno->zamykaSie())
         return false;
     // Keys sent to the window while one of its menus is open are the
     // menu's; Qt passes them on to it.
@@ -35,11 +34,12 @@ bool PodgladKlawiszy::eventFilter(QObject *, QEvent *e)
         return false;
     auto *k = static_cast<QKeyEvent *>(e);
     const int kod = kodKlawisza(k->key());
-    if (m_okno->KeyPreview && !(m_okno->m_pasek && m_okno->m_pasek->maKlawiature()))
-        m_okno->Form_KeyDown(kod, stanShift(k->modifiers()));
-    if (m_okno->m_konczy)
+    const PasekMenu *pasek = m_okno->pasekJesliJest();
+    if (m_okno->podgladWlaczony() && !(pasek && pasek->maKlawiature()))
+        m_okno->klawiszWOknie(kod, stanShift(k->modifiers()));
+    if (m_okno->zamykaSie())
         return true;
-    if (m_okno->m_klawiszeMenu && klawiszMenu(kod, k->modifiers()))
+    if (m_okno->klawiszeMenu() && klawiszMenu(kod, k->modifiers()))
         return true;
     return altZeZnakiem(k);
 }
@@ -48,7 +48,7 @@ bool PodgladKlawiszy::eventFilter(QObject *, QEvent *e)
 // letter of each item.
 bool PodgladKlawiszy::klawiszMenu(int kod, Qt::KeyboardModifiers mod)
 {
-    PasekMenu *pasek = m_okno->m_pasek;
+    PasekMenu *pasek = m_okno->pasekJesliJest();
     if (!(mod & Qt::AltModifier) || (mod & Qt::ControlModifier) || kod < 'A' || kod > 'Z' || !pasek)
         return false;
     for (QAction *a : pasek->actions()) {

@@ -13,17 +13,35 @@
 
 #include <QObject>
 
-class Okno;
+class PasekMenu;
 
 int kodKlawisza(int klawiszQt);
 int stanShift(Qt::KeyboardModifiers mod);
 
-// Watches the window system's window of one Okno; installed when the
-// window is first shown.
+// What the key preview sees of its window.
+class OknoPodgladu
+{
+public:
+    // The window is going (unloaded, or the program ends): no key counts.
+    virtual bool zamykaSie() const = 0;
+    // Whether Form_KeyDown sees the keys (KeyPreview), and Form_KeyDown.
+    virtual bool podgladWlaczony() const = 0;
+    virtual void klawiszWOknie(int KeyCode, int Shift) = 0;
+    // The window's menu bar, null before it has one; and whether Alt with
+    // a letter opens its items.
+    virtual PasekMenu *pasekJesliJest() const = 0;
+    virtual bool klawiszeMenu() const = 0;
+
+protected:
+    ~OknoPodgladu() = default;
+};
+
+// Watches the window system's window of the window it serves; installed
+// when that window is first shown.
 class PodgladKlawiszy : public QObject
 {
 public:
-    explicit PodgladKlawiszy(Okno *okno);
+    PodgladKlawiszy(OknoPodgladu *okno, QObject *rodzic);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -31,5 +49,5 @@ protected:
 private:
     bool klawiszMenu(int kod, Qt::KeyboardModifiers mod);
 
-    Okno *m_okno;
+    OknoPodgladu *m_okno;
 };

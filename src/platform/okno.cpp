@@ -1,7 +1,6 @@
 #include "okno.h"
 
 #include "geometria.h"
-#include "klawisze.h"
 #include "kontrolki.h"
 #include "kursor.h"
 #include "pasekmenu.h"
@@ -60,8 +59,16 @@ protected:
 
 std::function<void()> &koniec()
 {
-    static std::function<void()> k = [] { QCoreApplication::exit(0); };
+    static std::function<void()> k;
     return k;
+}
+
+void zakoncz()
+{
+    if (koniec())
+        koniec()();
+    else
+        QCoreApplication::exit(0);
 }
 
 // The client area: back colour and a picture drawn unscaled at its corner.
@@ -89,7 +96,6 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
 {
     sledzFokus();
     ustawSzaryTekst();
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(tytul);
     setWindowIcon(QIcon(QStringLiteral(":/ikona.png")));
     auto *k = new Klient(this);
@@ -97,7 +103,7 @@ Okno::Okno(const QString &tytul, int szerokoscTwipy, int wysokoscTwipy)
     k->installEventFilter(this);
     m_klient = k;
     setCentralWidget(k);
-    m_podglad = new PodgladKlawiszy(this);
+    m_podglad = new PodgladKlawiszy(this, this);
     wszystkie().append(this);
 }
 
@@ -286,7 +292,7 @@ void Okno::wyladuj()
 {
     rozbierz();
     if (wszystkie().isEmpty())
-        koniec()();
+        zakoncz();
 }
 
 void Okno::zamknietoRamke()
@@ -306,7 +312,7 @@ void Okno::End()
     const QList<Okno *> okna = wszystkie();
     for (Okno *o : okna)
         o->rozbierz();
-    koniec()();
+    zakoncz();
 }
 
 void Okno::ustawKoniec(std::function<void()> k)

@@ -19,15 +19,16 @@
 // Hiding or unloading a window forgets that it was active.
 #pragma once
 
+#include "klawisze.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 
 #include <functional>
 
 class PasekMenu;
-class PodgladKlawiszy;
 
-class Okno : public QMainWindow
+class Okno : public QMainWindow, private OknoPodgladu
 {
     Q_OBJECT
 
@@ -54,8 +55,8 @@ public:
 
     // Every window goes at once; no further handler runs.
     static void End();
-    // What End does once the windows are gone (quits the event loop unless
-    // tests put something else here).
+    // What End does once the windows are gone, in place of quitting the
+    // event loop (tests); an empty function restores quitting.
     static void ustawKoniec(std::function<void()> koniec);
 
 protected:
@@ -90,7 +91,11 @@ protected:
     std::function<void()> m_zapomnij;
 
 private:
-    friend class PodgladKlawiszy;
+    bool zamykaSie() const override { return m_konczy; }
+    bool podgladWlaczony() const override { return KeyPreview; }
+    void klawiszWOknie(int KeyCode, int Shift) override { Form_KeyDown(KeyCode, Shift); }
+    PasekMenu *pasekJesliJest() const override { return m_pasek; }
+    bool klawiszeMenu() const override { return m_klawiszeMenu; }
 
     void przygotujGeometrie();
     void aktywujPrzezShow();

@@ -28,7 +28,6 @@ PoleTekstowe::PoleTekstowe(QWidget *rodzic)
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &PoleTekstowe::poZmianie);
 }
 

@@ -7,7 +7,6 @@ PrzyciskPolecenia::PrzyciskPolecenia(const QString &caption, QWidget *rodzic)
 {
     // A default button would also take Enter typed into other controls.
     setAutoDefault(false);
-    setDefault(false);
 }
 
 void PrzyciskPolecenia::keyPressEvent(QKeyEvent *e)

@@ -11,51 +11,33 @@
 #include <QProxyStyle>
 #include <QStyle>
 
+// The grid's cells: the header row's texts, and rows that hold texts of
+// their own or are bound to a key whose texts the source gives. Every change
+// goes through a method here, which tells the view what changed.
 class ModelSiatki : public QAbstractTableModel
 {
 public:
-    struct Wiersz
-    {
-        qint64 klucz = -1;
-        // A row's own texts; shorter than the row: the rest is empty.
-        QList<QString> teksty;
-    };
-
     using QAbstractTableModel::QAbstractTableModel;
-
-    QList<Wiersz> wiersze;
-    QList<QString> naglowki = QList<QString>(2);
-    int kolumny = 2;
-    Siatka::Zrodlo zrodlo;
-    QColor tlo = QApplication::palette().color(QPalette::Base);
 
     int rowCount(const QModelIndex &rodzic = {}) const override
     {
-        return rodzic.isValid() ? 0 : int(wiersze.size());
+        return rodzic.isValid() ? 0 : int(m_wiersze.size());
     }
 
     int columnCount(const QModelIndex &rodzic = {}) const override
     {
-        return rodzic.isValid() ? 0 : kolumny;
-    }
-
-    QString tekst(int wiersz, int kolumna) const
-    {
-        const Wiersz &w = wiersze.at(wiersz);
-        if (w.klucz < 0)
-            return w.teksty.value(kolumna);
-        return zrodlo ? zrodlo(w.klucz, kolumna) : QString();
+        return rodzic.isValid() ? 0 : m_kolumny;
     }
 
     QVariant data(const QModelIndex &i, int rola) const override
     {
-        if (!i.isValid() || i.row() >= wiersze.size() || i.column() >= kolumny)
+        if (!i.isValid() || i.row() >= m_wiersze.size() || i.column() >= m_kolumny)
             return {};
         switch (rola) {
         case Qt::DisplayRole:
             return tekst(i.row(), i.column());
         case Qt::BackgroundRole:
-            return tlo;
+            return m_tlo;
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         default:
@@ -66,7 +48,7 @@ public:
     QVariant headerData(int sekcja, Qt::Orientation kierunek, int rola) const override
     {
         if (kierunek == Qt::Horizontal && rola == Qt::DisplayRole)
-            return naglowki.value(sekcja);
+            return m_naglowki.value(sekcja);
         return {};
     }
 
@@ -75,22 +57,39 @@ public:
         return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
     }
 
-    void wszystkoZmienione()
+    QString naglowek(int kolumna) const { return m_naglowki.at(kolumna); }
+
+    QString tekst(int wiersz, int kolumna) const
     {
-        if (!wiersze.isEmpty())
-            emit dataChanged(index(0, 0), index(int(wiersze.size()) - 1, kolumny - 1), {Qt::DisplayRole});
+        const Wiersz &w = m_wiersze.at(wiersz);
+        if (w.klucz < 0)
+            return w.teksty.value(kolumna);
+        return m_zrodlo ? m_zrodlo(w.klucz, kolumna) : QString();
+    }
+
+    qint64 klucz(int wiersz) const { return m_wiersze.at(wiersz).klucz; }
+
+    // Every text emptied, the header's included, and every row unbound.
+    void wyczysc()
+    {
+        for (QString &t : m_naglowki)
+            t.clear();
+        for (Wiersz &w : m_wiersze)
+            w = {};
+        wszystkoZmienione();
+        emit headerDataChanged(Qt::Horizontal, 0, m_kolumny - 1);
     }
 
     void ustawWiersze(int ile)
     {
-        const int teraz = int(wiersze.size());
+        const int teraz = int(m_wiersze.size());
         if (ile > teraz) {
             beginInsertRows({}, teraz, ile - 1);
-            wiersze.resize(ile);
+            m_wiersze.resize(ile);
             endInsertRows();
         } else if (ile < teraz) {
             beginRemoveRows({}, ile, teraz - 1);
-            wiersze.resize(ile);
+            m_wiersze.resize(ile);
             endRemoveRows();
         }
     }
@@ -98,30 +97,99 @@ public:
     void usunWiersz(int wiersz)
     {
         beginRemoveRows({}, wiersz, wiersz);
-        wiersze.removeAt(wiersz);
+        m_wiersze.removeAt(wiersz);
         endRemoveRows();
     }
 
     void ustawKolumny(int ile)
     {
-        if (ile == kolumny)
+        if (ile == m_kolumny)
             return;
-        if (ile > kolumny) {
-            beginInsertColumns({}, kolumny, ile - 1);
-            kolumny = ile;
-            naglowki.resize(ile);
+        if (ile > m_kolumny) {
+            beginInsertColumns({}, m_kolumny, ile - 1);
+            m_kolumny = ile;
+            m_naglowki.resize(ile);
             endInsertColumns();
         } else {
-            beginRemoveColumns({}, ile, kolumny - 1);
-            kolumny = ile;
-            naglowki.resize(ile);
-            for (Wiersz &w : wiersze) {
+            beginRemoveColumns({}, ile, m_kolumny - 1);
+            m_kolumny = ile;
+            m_naglowki.resize(ile);
+            for (Wiersz &w : m_wiersze) {
                 if (w.teksty.size() > ile)
                     w.teksty.resize(ile);
             }
             endRemoveColumns();
         }
     }
+
+    // As many columns as texts, the texts in the header.
+    void ustawNaglowki(const QStringList &teksty)
+    {
+        ustawKolumny(int(teksty.size()));
+        for (int k = 0; k < teksty.size(); ++k)
+            m_naglowki[k] = teksty.at(k);
+        emit headerDataChanged(Qt::Horizontal, 0, m_kolumny - 1);
+    }
+
+    void ustawNaglowek(int kolumna, const QString &tekst)
+    {
+        m_naglowki[kolumna] = tekst;
+        emit headerDataChanged(Qt::Horizontal, kolumna, kolumna);
+    }
+
+    // A bound row takes its texts over from the source first.
+    void ustawTekst(int wiersz, int kolumna, const QString &tekst)
+    {
+        Wiersz &w = m_wiersze[wiersz];
+        if (w.klucz >= 0) {
+            QList<QString> teksty(m_kolumny);
+            for (int k = 0; k < m_kolumny; ++k)
+                teksty[k] = this->tekst(wiersz, k);
+            w = {-1, std::move(teksty)};
+        }
+        if (w.teksty.size() <= kolumna)
+            w.teksty.resize(kolumna + 1);
+        w.teksty[kolumna] = tekst;
+        const QModelIndex i = index(wiersz, kolumna);
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+
+    // Rows pierwszy, pierwszy + 1, ... bound to the keys, as far as there
+    // are rows.
+    void powiaz(int pierwszy, const QList<qint64> &klucze)
+    {
+        const int ostatni = qMin(pierwszy + int(klucze.size()), int(m_wiersze.size())) - 1;
+        for (int r = pierwszy; r <= ostatni; ++r)
+            m_wiersze[r] = {klucze.at(r - pierwszy), {}};
+        if (ostatni >= pierwszy)
+            emit dataChanged(index(pierwszy, 0), index(ostatni, m_kolumny - 1), {Qt::DisplayRole});
+    }
+
+    void ustawZrodlo(Siatka::Zrodlo zrodlo)
+    {
+        m_zrodlo = std::move(zrodlo);
+        wszystkoZmienione();
+    }
+
+private:
+    struct Wiersz
+    {
+        qint64 klucz = -1;
+        // A row's own texts; shorter than the row: the rest is empty.
+        QList<QString> teksty;
+    };
+
+    void wszystkoZmienione()
+    {
+        if (!m_wiersze.isEmpty())
+            emit dataChanged(index(0, 0), index(int(m_wiersze.size()) - 1, m_kolumny - 1), {Qt::DisplayRole});
+    }
+
+    QList<Wiersz> m_wiersze;
+    QList<QString> m_naglowki = QList<QString>(2);
+    int m_kolumny = 2;
+    Siatka::Zrodlo m_zrodlo;
+    QColor m_tlo = QApplication::palette().color(QPalette::Base);
 };
 
 // The fixed row: button colours, its own line colour, and the grid's back
@@ -201,9 +269,6 @@ Siatka::Siatka(QWidget *rodzic)
     setModel(m_model);
     m_model->ustawWiersze(1);
 
-    m_naglowek->setSectionsClickable(false);
-    m_naglowek->setHighlightSections(false);
-    m_naglowek->setStretchLastSection(false);
     m_naglowek->setMinimumSectionSize(1);
     m_naglowek->setFixedHeight(px(240));
     verticalHeader()->hide();
@@ -262,26 +327,21 @@ void Siatka::ustawWysokoscWierszy()
 
 void Siatka::Clear()
 {
-    for (QString &t : m_model->naglowki)
-        t.clear();
-    for (ModelSiatki::Wiersz &w : m_model->wiersze)
-        w = {};
-    m_model->wszystkoZmienione();
-    naglowekZmieniony(0, Cols() - 1);
+    m_model->wyczysc();
+    naglowekZmieniony();
 }
 
 // Qt lays out a view again after a change of its header, and does it at the
 // start of the next paint, which then marks the whole grid for a second
 // paint right after. The layout is done here instead.
-void Siatka::naglowekZmieniony(int od, int do_)
+void Siatka::naglowekZmieniony()
 {
-    emit m_model->headerDataChanged(Qt::Horizontal, od, do_);
     executeDelayedItemsLayout();
 }
 
 int Siatka::Rows() const
 {
-    return int(m_model->wiersze.size()) + 1;
+    return m_model->rowCount() + 1;
 }
 
 void Siatka::setRows(int ile)
@@ -291,18 +351,7 @@ void Siatka::setRows(int ile)
 
 int Siatka::Cols() const
 {
-    return m_model->kolumny;
-}
-
-void Siatka::setCols(int ile)
-{
-    m_model->ustawKolumny(qMax(ile, 1));
-}
-
-void Siatka::setFixedCols(int ile)
-{
-    Q_ASSERT(ile == 0);
-    Q_UNUSED(ile);
+    return m_model->columnCount();
 }
 
 void Siatka::setRowHeight(int wiersz, int twipy)
@@ -322,11 +371,8 @@ void Siatka::setColWidth(int kolumna, int twipy)
 void Siatka::setFormatString(const QString &format)
 {
     m_formatString = format;
-    const QStringList pola = format.split(u'|');
-    setCols(int(pola.size()));
-    for (int k = 0; k < pola.size(); ++k)
-        m_model->naglowki[k] = pola.at(k);
-    naglowekZmieniony(0, Cols() - 1);
+    m_model->ustawNaglowki(format.split(u'|'));
+    naglowekZmieniony();
 }
 
 int Siatka::szerokoscTekstu(int kolumna) const
@@ -340,7 +386,7 @@ QString Siatka::TextMatrix(int wiersz, int kolumna) const
     if (kolumna < 0 || kolumna >= Cols() || wiersz < 0 || wiersz >= Rows())
         return QString();
     if (wiersz == 0)
-        return m_model->naglowki.at(kolumna);
+        return m_model->naglowek(kolumna);
     return m_model->tekst(wiersz - 1, kolumna);
 }
 
@@ -349,23 +395,11 @@ void Siatka::setTextMatrix(int wiersz, int kolumna, const QString &tekst)
     if (kolumna < 0 || kolumna >= Cols() || wiersz < 0 || wiersz >= Rows())
         return;
     if (wiersz == 0) {
-        m_model->naglowki[kolumna] = tekst;
-        naglowekZmieniony(kolumna, kolumna);
+        m_model->ustawNaglowek(kolumna, tekst);
+        naglowekZmieniony();
         return;
     }
-    ModelSiatki::Wiersz &w = m_model->wiersze[wiersz - 1];
-    // A bound row takes its texts over from the source.
-    if (w.klucz >= 0) {
-        w.teksty.resize(Cols());
-        for (int k = 0; k < Cols(); ++k)
-            w.teksty[k] = m_model->tekst(wiersz - 1, k);
-        w.klucz = -1;
-    }
-    if (w.teksty.size() <= kolumna)
-        w.teksty.resize(kolumna + 1);
-    w.teksty[kolumna] = tekst;
-    const QModelIndex i = m_model->index(wiersz - 1, kolumna);
-    emit m_model->dataChanged(i, i, {Qt::DisplayRole});
+    m_model->ustawTekst(wiersz - 1, kolumna, tekst);
 }
 
 void Siatka::RemoveItem(int wiersz)
@@ -418,25 +452,19 @@ void Siatka::setGridColorFixed(const QColor &kolor)
 
 void Siatka::ustawZrodlo(Zrodlo zrodlo)
 {
-    m_model->zrodlo = std::move(zrodlo);
-    m_model->wszystkoZmienione();
+    m_model->ustawZrodlo(std::move(zrodlo));
 }
 
 void Siatka::powiazWiersze(int pierwszy, const QList<qint64> &klucze)
 {
     if (pierwszy < 1 || klucze.isEmpty())
         return;
-    const int ostatni = qMin(pierwszy + int(klucze.size()) - 1, Rows() - 1);
-    for (int r = pierwszy; r <= ostatni; ++r)
-        m_model->wiersze[r - 1] = {klucze.at(r - pierwszy), {}};
-    if (ostatni >= pierwszy)
-        emit m_model->dataChanged(m_model->index(pierwszy - 1, 0), m_model->index(ostatni - 1, Cols() - 1),
-                                  {Qt::DisplayRole});
+    m_model->powiaz(pierwszy - 1, klucze);
 }
 
 qint64 Siatka::klucz(int wiersz) const
 {
     if (wiersz < 1 || wiersz >= Rows())
         return -1;
-    return m_model->wiersze.at(wiersz - 1).klucz;
+    return m_model->klucz(wiersz - 1);
 }

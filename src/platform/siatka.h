@@ -1,6 +1,6 @@
 // A grid of text cells over Qt's model/view: a QTableView over a table model
 // of its own. Row 0 is the fixed header row, drawn by the horizontal header;
-// rows 1 and on are the model's rows, without a fixed column. A cell's text
+// rows 1 and on are the model's rows. There is no fixed column. A cell's text
 // is either set through TextMatrix or, for a row bound to a key, asked from
 // the grid's source when the view needs it, so a grid of tens of thousands
 // of rows holds one key a row instead of a string a cell. Row heights and
@@ -32,10 +32,6 @@ public:
     int Rows() const;
     void setRows(int ile);
     int Cols() const;
-    void setCols(int ile);
-
-    // One fixed row, no fixed column: the only layout this grid has.
-    void setFixedCols(int ile);
 
     void setRowHeight(int wiersz, int twipy);
     void setColWidth(int kolumna, int twipy);
@@ -88,7 +84,7 @@ protected:
 
 private:
     void ustawWysokoscWierszy();
-    void naglowekZmieniony(int od, int do_);
+    void naglowekZmieniony();
 
     ModelSiatki *m_model;
     NaglowekSiatki *m_naglowek;

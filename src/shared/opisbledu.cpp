@@ -87,7 +87,7 @@ QString opisBledu(int kod)
 
 QString nieMoznaOdczytac(const QString &plik, const QString &powod)
 {
-    return QStringLiteral("Nie można odczytać pliku ") + plik + QStringLiteral(":\n") + powod;
+    return QStringLiteral("Nie można odczytać pliku %1:\n%2").arg(plik, powod);
 }
 
 } // namespace pliki

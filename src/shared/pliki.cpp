@@ -152,7 +152,7 @@ void ustawSygnalCzekania(std::function<void(bool)> sygnal)
     sygnalCzekania() = std::move(sygnal);
 }
 
-int zablokuj(int fd, bool czekaj)
+int zablokuj(int fd)
 {
     QDeadlineTimer limit(czasNaBlokade);
     bool czeka = false;
@@ -167,7 +167,7 @@ int zablokuj(int fd, bool czekaj)
             continue;
         if (errno != EWOULDBLOCK)
             return errno;
-        if (!czekaj || limit.hasExpired())
+        if (limit.hasExpired())
             return plikZajety;
         if (!czeka) {
             czeka = true;
@@ -215,7 +215,7 @@ Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &
         // link left in its place cannot send the bytes elsewhere.
         struct stat st;
         if (::lstat(sciezka.constData(), &st) == 0 && ::unlink(sciezka.constData()) != 0) {
-            z.etap = Etap::Utworzenie;
+            z.etap = Etap::Usuniecie;
             z.kod = errno;
             return z;
         }
@@ -258,6 +258,24 @@ Zastapienie zastapPlik(const QString &cel, QByteArrayView bajty, const QString &
         return porzuc(Etap::Zamiana, errno);
     utrwalKatalog(cel);
     return z;
+}
+
+QString powodZastapienia(const Zastapienie &z)
+{
+    switch (z.etap) {
+    case Zastapienie::Etap::Gotowe:
+        break;
+    case Zastapienie::Etap::Usuniecie:
+        return QStringLiteral("w miejscu nowego pliku jest %1, którego nie można usunąć (%2)")
+            .arg(z.tymczasowy, opisBledu(z.kod));
+    case Zastapienie::Etap::Utworzenie:
+        return QStringLiteral("nie można utworzyć nowego pliku obok niego (%1)").arg(opisBledu(z.kod));
+    case Zastapienie::Etap::Zapis:
+        return opisBledu(z.kod);
+    case Zastapienie::Etap::Zamiana:
+        return QStringLiteral("nie można zastąpić go nowym plikiem (%1)").arg(opisBledu(z.kod));
+    }
+    return QString();
 }
 
 } // namespace pliki

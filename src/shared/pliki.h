@@ -36,9 +36,8 @@ int czytajPlik(const QString &nazwa, QByteArray &bajty);
 int zapiszOd(int fd, QByteArrayView bajty, qint64 pozycja);
 
 // An exclusive advisory lock on an opened file. A lock that another program
-// holds is waited for, up to a few seconds (plikZajety after that); with
-// czekaj false it is not waited for at all.
-int zablokuj(int fd, bool czekaj = true);
+// holds is waited for, up to a few seconds (plikZajety after that).
+int zablokuj(int fd);
 
 // Told true when zablokuj begins to wait for another program's lock and
 // false when that wait ends, on the waiting thread, so that the windows can
@@ -62,7 +61,8 @@ struct Zastapienie
 {
     enum class Etap {
         Gotowe,
-        Utworzenie, // the new file could not be made (or an old one in its place removed)
+        Usuniecie,  // a file in the new file's place could not be removed
+        Utworzenie, // the new file could not be made
         Zapis,      // writing, flushing or closing the new file failed
         Zamiana,    // the new file could not take the old one's name
     };
@@ -72,6 +72,11 @@ struct Zastapienie
 
     bool udane() const { return etap == Etap::Gotowe; }
 };
+
+// Why a replacement failed, in Polish, for a message whose line before
+// names the file replaced; empty when it succeeded. The new file is named
+// only where a file in its place is in the way: otherwise it is gone again.
+QString powodZastapienia(const Zastapienie &z);
 
 // Replaces the whole content of the file cel (no link: pass celNazwy's
 // result) with bajty. The new file is tymczasowy: a fixed name of the

@@ -88,14 +88,14 @@ void PlikWpisow::zamknij()
     m_fd = -1;
 }
 
-bool PlikWpisow::zablokuj(bool czekaj)
+bool PlikWpisow::zablokuj()
 {
     // Each round follows a deletion in another copy that renamed a new file
     // over the one locked; a hundred of them in a row is no longer a race.
     for (int proba = 0; proba < 100; ++proba) {
         if (m_fd < 0)
             return porazka(EBADF);
-        if (const int kod = pliki::zablokuj(m_fd, czekaj))
+        if (const int kod = pliki::zablokuj(m_fd))
             return porazka(kod);
         if (pliki::tenSamPlik(m_fd, m_nazwa))
             return true;
@@ -116,27 +116,6 @@ qint64 PlikWpisow::dlugosc() const
 qint64 PlikWpisow::LiczbaWpisow() const
 {
     return ::LiczbaWpisow(dlugosc());
-}
-
-bool PlikWpisow::CzytajWpis(qint64 n, WpisStatystyki &wpis)
-{
-    QByteArray b(WpisStatystyki::rozmiar, Qt::Uninitialized);
-    qsizetype przeczytane = 0;
-    const qint64 poczatek = (n - 1) * WpisStatystyki::rozmiar;
-    while (przeczytane < b.size()) {
-        const ssize_t r = ::pread(m_fd, b.data() + przeczytane, size_t(b.size() - przeczytane),
-                                  off_t(poczatek + przeczytane));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
-            return porazka(errno);
-        if (r == 0)
-            break;
-        przeczytane += r;
-    }
-    b.truncate(przeczytane);
-    wpis = wpisZBajtow(b);
-    return true;
 }
 
 bool PlikWpisow::ZapiszWpis(qint64 n, const WpisStatystyki &wpis)

@@ -37,11 +37,10 @@ public:
     bool otworz(bool utworz = true);
     void zamknij();
 
-    // Takes the exclusive lock (waiting for another copy's, unless czekaj is
-    // false) on the file the name leads to when the lock is granted,
-    // re-opening the name as often as it changed meanwhile. Closing the
-    // file releases it.
-    bool zablokuj(bool czekaj = true);
+    // Takes the exclusive lock (waiting for another copy's) on the file the
+    // name leads to when the lock is granted, re-opening the name as often
+    // as it changed meanwhile. Closing the file releases it.
+    bool zablokuj();
 
     bool zapisywalny() const { return m_zapisywalny; }
     int kodZapisu() const { return m_kodZapisu; }
@@ -52,8 +51,6 @@ public:
     qint64 dlugosc() const;
     qint64 LiczbaWpisow() const;
 
-    // Record n, 1 <= n <= LiczbaWpisow().
-    bool CzytajWpis(qint64 n, WpisStatystyki &wpis);
     // Writes record n; past the end the gap fills with zero bytes.
     bool ZapiszWpis(qint64 n, const WpisStatystyki &wpis);
 

@@ -89,18 +89,7 @@ WynikZapisu ZapiszUstawienie(int nr, const QString &tekst)
     if (z.udane())
         return wynik;
     wynik.stan = Zapis::BladPliku;
-    const QString powod = pliki::opisBledu(z.kod);
-    switch (z.etap) {
-    case pliki::Zastapienie::Etap::Utworzenie:
-        wynik.blad = QStringLiteral("nie można utworzyć nowego pliku obok niego (%1)").arg(powod);
-        break;
-    case pliki::Zastapienie::Etap::Zamiana:
-        wynik.blad = QStringLiteral("nie można zastąpić go nowym plikiem (%1)").arg(powod);
-        break;
-    default:
-        wynik.blad = powod;
-        break;
-    }
+    wynik.blad = pliki::powodZastapienia(z);
     return wynik;
 }
 

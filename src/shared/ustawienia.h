@@ -25,11 +25,6 @@ inline const QString statystykiNie = QStringLiteral("statystyki: nie");
 inline const QString bledyTak = QStringLiteral("bledynabierzaco: tak");
 inline const QString bledyNie = QStringLiteral("bledynabierzaco: nie");
 
-// The settings message: a lone LF between its two lines.
-inline const QString komunikatTekst =
-    QStringLiteral("Brak pliku konfiguracyjnego lub jest uszkodzony\nmolvex.ini");
-inline const QString komunikatTytul = QStringLiteral("Uwaga");
-
 struct Odczyt
 {
     QString konfig;
@@ -60,7 +55,7 @@ struct WynikZapisu
 WynikZapisu ZapiszUstawienie(int nr, const QString &tekst);
 
 // The text written for a check box value: 0 is off, anything else on.
-inline const QString &tekstWartosci(int wartosc, const QString &tak, const QString &nie)
+inline QString tekstWartosci(int wartosc, const QString &tak, const QString &nie)
 {
     return wartosc == 0 ? nie : tak;
 }

@@ -45,16 +45,17 @@ QByteArray bajtyWpisu(const WpisStatystyki &w)
 {
     QByteArray b(WpisStatystyki::rozmiar, '\0');
     char *p = b.data();
-    wstaw<double>(p + 0, w.Data);
-    wstaw<quint16>(p + 8, WpisStatystyki::tagDaty);
-    wstaw<double>(p + 10, w.Godzina);
-    wstawTekst(p + 18, w.Lekcja, WpisStatystyki::szerokoscLekcji);
-    wstawTekst(p + 33, w.Czas, WpisStatystyki::szerokoscCzasu);
-    wstaw<qint16>(p + 43, w.IloscZnakow);
-    wstaw<float>(p + 45, w.Procent);
-    wstaw<float>(p + 49, w.ZnakowNaSek);
-    wstaw<float>(p + 53, w.ZnakowNaMin);
-    wstawTekst(p + 57, w.Osoba, WpisStatystyki::szerokoscOsoby);
+    using P = WpisStatystyki::Pozycja;
+    wstaw<double>(p + P::Data, w.Data);
+    wstaw<quint16>(p + P::tagGodziny, WpisStatystyki::tagDaty);
+    wstaw<double>(p + P::Godzina, w.Godzina);
+    wstawTekst(p + P::Lekcja, w.Lekcja, WpisStatystyki::szerokoscLekcji);
+    wstawTekst(p + P::Czas, w.Czas, WpisStatystyki::szerokoscCzasu);
+    wstaw<qint16>(p + P::IloscZnakow, w.IloscZnakow);
+    wstaw<float>(p + P::Procent, w.Procent);
+    wstaw<float>(p + P::ZnakowNaSek, w.ZnakowNaSek);
+    wstaw<float>(p + P::ZnakowNaMin, w.ZnakowNaMin);
+    wstawTekst(p + P::Osoba, w.Osoba, WpisStatystyki::szerokoscOsoby);
     return b;
 }
 
@@ -63,16 +64,17 @@ WpisStatystyki wpisZBajtow(QByteArrayView bajty)
     char b[WpisStatystyki::rozmiar] = {};
     std::memcpy(b, bajty.data(), size_t(qMin<qsizetype>(bajty.size(), WpisStatystyki::rozmiar)));
 
+    using P = WpisStatystyki::Pozycja;
     WpisStatystyki w;
-    w.Data = pobierz<double>(b + 0);
-    w.tagGodziny = pobierz<quint16>(b + 8);
-    w.Godzina = pobierz<double>(b + 10);
-    w.Lekcja = cp1250::odkoduj(QByteArrayView(b + 18, WpisStatystyki::szerokoscLekcji));
-    w.Czas = cp1250::odkoduj(QByteArrayView(b + 33, WpisStatystyki::szerokoscCzasu));
-    w.IloscZnakow = pobierz<qint16>(b + 43);
-    w.Procent = pobierz<float>(b + 45);
-    w.ZnakowNaSek = pobierz<float>(b + 49);
-    w.ZnakowNaMin = pobierz<float>(b + 53);
-    w.Osoba = cp1250::odkoduj(QByteArrayView(b + 57, WpisStatystyki::szerokoscOsoby));
+    w.Data = pobierz<double>(b + P::Data);
+    w.tagGodziny = pobierz<quint16>(b + P::tagGodziny);
+    w.Godzina = pobierz<double>(b + P::Godzina);
+    w.Lekcja = cp1250::odkoduj(QByteArrayView(b + P::Lekcja, WpisStatystyki::szerokoscLekcji));
+    w.Czas = cp1250::odkoduj(QByteArrayView(b + P::Czas, WpisStatystyki::szerokoscCzasu));
+    w.IloscZnakow = pobierz<qint16>(b + P::IloscZnakow);
+    w.Procent = pobierz<float>(b + P::Procent);
+    w.ZnakowNaSek = pobierz<float>(b + P::ZnakowNaSek);
+    w.ZnakowNaMin = pobierz<float>(b + P::ZnakowNaMin);
+    w.Osoba = cp1250::odkoduj(QByteArrayView(b + P::Osoba, WpisStatystyki::szerokoscOsoby));
     return w;
 }

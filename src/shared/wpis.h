@@ -26,8 +26,28 @@ struct WpisStatystyki
     static constexpr int szerokoscOsoby = 60;
     static constexpr quint16 tagDaty = 7;
 
+    // Where each field starts in the record's bytes. The fields end at
+    // koniecPol; the filler bytes after them are zero.
+    struct Pozycja
+    {
+        static constexpr int Data = 0;
+        static constexpr int tagGodziny = 8;
+        static constexpr int Godzina = 10;
+        static constexpr int Lekcja = 18;
+        static constexpr int Czas = 33;
+        static constexpr int IloscZnakow = 43;
+        static constexpr int Procent = 45;
+        static constexpr int ZnakowNaSek = 49;
+        static constexpr int ZnakowNaMin = 53;
+        static constexpr int Osoba = 57;
+        static constexpr int koniecPol = 117;
+    };
+
     friend bool operator==(const WpisStatystyki &, const WpisStatystyki &) = default;
 };
+
+static_assert(WpisStatystyki::Pozycja::Osoba + WpisStatystyki::szerokoscOsoby == WpisStatystyki::Pozycja::koniecPol
+              && WpisStatystyki::rozmiar - WpisStatystyki::Pozycja::koniecPol == 6);
 
 // A text fitted to a fixed-width field of szerokosc characters: cut, or
 // padded with spaces.

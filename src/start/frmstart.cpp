@@ -135,8 +135,8 @@ void frmStart::Form_Load()
     if (!blad.isEmpty()) {
         bajty.clear();
         MsgBox(this,
-               pliki::nieMoznaOdczytac(plikStatystyk, blad)
-                   + QStringLiteral("\nLista osób wpisanych jest pusta, ale możesz wpisać swoje imię i ćwiczyć."),
+               QStringLiteral("%1\nLista osób wpisanych jest pusta, ale możesz wpisać swoje imię i ćwiczyć.")
+                   .arg(pliki::nieMoznaOdczytac(plikStatystyk, blad)),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
 
@@ -150,7 +150,7 @@ void frmStart::Form_Load()
         lblosob->setEnabled(false);
     } else {
         lblosob->setEnabled(true);
-        lblosob->setCaption(QStringLiteral("Osób wpisanych: ") + QString::number(ileOsob));
+        lblosob->setCaption(QStringLiteral("Osób wpisanych: %1").arg(ileOsob));
     }
 
     // The names go into the list in one step and the last one into the

@@ -3,8 +3,9 @@
 // them, and takes the learner's name. OK stores the name untouched in
 // Module1::imie, hides this window for the rest of the run and opens the
 // lesson window. The list itself is built by osobyZPliku (listaosob.h); this
-// window only reads the file and never writes it. The window is on the
-// screen, painted, before the file is read, however large it is.
+// window reads the file and writes nothing into it, but creates it empty
+// when it is missing. The window is on the screen, painted, before the file
+// is read, however large it is.
 #pragma once
 
 #include "okno.h"

@@ -1,7 +1,6 @@
 #include "frmstatystyki.h"
 
 #include "kontrolki.h"
-#include "module1.h"
 #include "opisbledu.h"
 #include "pasekmenu.h"
 #include "plikwpisow.h"
@@ -17,8 +16,6 @@
 #include <QDate>
 #include <QMenuBar>
 #include <QPushButton>
-
-using namespace Module1;
 
 frmStatystyki::frmStatystyki()
     : JednoOkno(QStringLiteral(" MOLVEX - statystyki"), 8955, 8025)
@@ -71,11 +68,9 @@ bool frmStatystyki::dataMiesciSie(const QLocale &locale) const
 bool frmStatystyki::zbudujSiatke()
 {
     grds->Clear();
-    grds->setFixedCols(0);
     grds->setAllowUserResizing(3);
     grds->setRowHeight(0, tabela::wysokoscNaglowka);
     grds->setFormatString(tabela::naglowek);
-    grds->setCols(tabela::kolumny);
     for (int c = 0; c < tabela::kolumny; ++c)
         grds->setColWidth(c, tabela::szerokosci[c]);
     const QLocale locale;
@@ -102,17 +97,12 @@ bool frmStatystyki::zbudujSiatke()
     if (m_plik.isEmpty())
         return false;
 
-    if (wiersze > 0)
-        wpis = wpisZBajtow(tabela::bajtyRekordu(m_plik, n + 1 - wiersze));
-
     if (n > wiersze && !m_ostrzezono) {
         m_ostrzezono = true;
         MsgBox(this,
                QStringLiteral("Plik %1 zawiera %2 wpisów. Okno pokazuje najnowsze %3 z nich;\n"
                               "starsze pozostają w pliku.")
-                   .arg(plikStatystyk)
-                   .arg(n)
-                   .arg(wiersze),
+                   .arg(plikStatystyk, QString::number(n), QString::number(wiersze)),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
     }
     return true;
@@ -139,9 +129,9 @@ void frmStatystyki::Form_Activate()
     if (!zbudujSiatke())
         return;
 
-    trybUsuwania = 0;
+    trybUsuwania = false;
 
-    const ustawienia::Odczyt odczyt = czytajUstawienia(this, {ustawienia::liniaStatystyki});
+    const ustawienia::Odczyt odczyt = odczytajUstawienia(this, {ustawienia::liniaStatystyki});
     if (odczyt.brakuje({ustawienia::liniaStatystyki}))
         return;
     if (ustawienia::linia(odczyt.konfigLinie, ustawienia::liniaStatystyki, ustawienia::statystykiTak))
@@ -162,30 +152,29 @@ void frmStatystyki::mnuEsc_Click()
 
 void frmStatystyki::chckStat_Click()
 {
-    zapiszUstawienie(this, ustawienia::liniaStatystyki,
-                     ustawienia::tekstWartosci(wartosc(chckStat), ustawienia::statystykiTak,
-                                               ustawienia::statystykiNie));
+    zmienUstawienie(this, ustawienia::liniaStatystyki,
+                    ustawienia::tekstWartosci(wartosc(chckStat), ustawienia::statystykiTak,
+                                              ustawienia::statystykiNie));
 }
 
 void frmStatystyki::Command1_Click()
 {
-    trybUsuwania = -1;
+    trybUsuwania = true;
     MsgBox(this, QStringLiteral("Wybierz rekord do usunięcia"), Przyciski::OK, Ikona::Brak,
            QStringLiteral("Który rekord usunąć?"));
 }
 
 void frmStatystyki::grds_Click()
 {
-    if (trybUsuwania != -1)
+    if (!trybUsuwania)
         return;
     const int r = grds->Row();
     if (r < 1)
         return;
 
     odpowiedzUsun = MsgBox(this,
-                           QStringLiteral("Czy na pewno chcesz usunąć wpis z: ") + u'\n' + grds->TextMatrix(r, 0)
-                               + QStringLiteral(" - ") + grds->TextMatrix(r, 1) + QStringLiteral(" - ")
-                               + grds->TextMatrix(r, 2),
+                           QStringLiteral("Czy na pewno chcesz usunąć wpis z: \n%1 - %2 - %3")
+                               .arg(grds->TextMatrix(r, 0), grds->TextMatrix(r, 1), grds->TextMatrix(r, 2)),
                            Przyciski::TakNie, Ikona::Brak, QStringLiteral("Usunąć?"));
     if (odpowiedzUsun != Odpowiedz::Tak)
         return;
@@ -197,7 +186,6 @@ void frmStatystyki::grds_Click()
     const WynikUsuniecia wynik = UsunWpis(t, tabela::bajtyRekordu(m_plik, t));
     switch (wynik.stan) {
     case WynikUsuniecia::Stan::Usunieto:
-        wpis = wynik.ostatni;
         // The row goes, and the rows below move up to keep the learner's
         // place. Then every row shows the file exactly as the deletion wrote
         // it: another copy may have appended or deleted records since the
@@ -210,16 +198,17 @@ void frmStatystyki::grds_Click()
         break;
     case WynikUsuniecia::Stan::PlikZmieniony:
         MsgBox(this,
-               QStringLiteral("Plik ") + plikStatystyk
-                   + QStringLiteral(" zmienił się, odkąd okno go pokazało. Nic nie usunięto;\n"
-                                    "okno pokazuje teraz jego obecną zawartość."),
+               QStringLiteral("Plik %1 zmienił się, odkąd okno go pokazało. Nic nie usunięto;\n"
+                              "okno pokazuje teraz jego obecną zawartość.")
+                   .arg(plikStatystyk),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
         zbudujSiatke();
         break;
     case WynikUsuniecia::Stan::Blad:
         MsgBox(this,
-               QStringLiteral("Nie można usunąć wpisu z pliku ") + plikStatystyk + QStringLiteral(":\n") + wynik.blad
-                   + QStringLiteral("\nWpis nie został usunięty; zapisane wyniki pozostały bez zmian."),
+               QStringLiteral("Nie można usunąć wpisu z pliku %1:\n%2\n"
+                              "Wpis nie został usunięty; zapisane wyniki pozostały bez zmian.")
+                   .arg(plikStatystyk, wynik.blad),
                Przyciski::OK, Ikona::Informacja, QStringLiteral("Uwaga"));
         break;
     }

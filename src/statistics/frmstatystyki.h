@@ -35,6 +35,9 @@ public:
     QCheckBox *chckStat;
     QAction *mnuEsc;
 
+    // Deletion armed by the button: a click on a record row asks to delete
+    // it. The activation disarms it unless the file is empty.
+    bool trybUsuwania = false;
     // The answer to the last deletion question.
     Odpowiedz odpowiedzUsun = Odpowiedz::Nie;
 
@@ -46,7 +49,8 @@ public:
     void grds_Click();
 
 private:
-    // Grid steps of the activation; false for a file of no bytes at all.
+    // Grid steps of the activation; false when the file has no bytes or
+    // cannot be read, where the activation ends with the grid.
     bool zbudujSiatke();
     // Binds the record rows to the records of m_plik, newest first; the
     // number of record rows.

@@ -99,8 +99,6 @@ void TestUsuwanieWpisu::keepsOthersInOrder()
         oczekiwane += rekord(i);
     QCOMPARE(czytajPlik(plikStatystyk), oczekiwane);
     QVERIFY(!QFile::exists(plikTymczasowy));
-    // A reader going through the old file ends on its last record.
-    QCOMPARE(w.ostatni, wpisZBajtow(rekord(5)));
 }
 
 void TestUsuwanieWpisu::copyEqualsReadAndWrite()
@@ -191,7 +189,7 @@ void TestUsuwanieWpisu::writeFailureLeavesOldFile()
     }
 
     QCOMPARE(w.stan, WynikUsuniecia::Stan::Blad);
-    QCOMPARE(w.blad, QStringLiteral("nie można zapisać pliku temp.tmp (plik przekroczyłby dopuszczalny rozmiar)"));
+    QCOMPARE(w.blad, QStringLiteral("plik przekroczyłby dopuszczalny rozmiar"));
     QCOMPARE(czytajPlik(plikStatystyk), plik(5));
     QVERIFY(!QFile::exists(plikTymczasowy));
 }

@@ -116,11 +116,9 @@ void TestWpis::wzorcoweBajty()
     PlikWpisow plik(plikStatystyk);
     QVERIFY(plik.otworz());
     QCOMPARE(plik.LiczbaWpisow(), 2);
-    WpisStatystyki w;
-    QVERIFY(plik.CzytajWpis(2, w));
-    QCOMPARE(w, drugi());
-    QVERIFY(plik.CzytajWpis(1, w));
-    QCOMPARE(w, pierwszy());
+    const QByteArray b = plik.wszystko();
+    QCOMPARE(wpisZBajtow(QByteArrayView(b).sliced(123)), drugi());
+    QCOMPARE(wpisZBajtow(QByteArrayView(b).first(123)), pierwszy());
 }
 
 void TestWpis::polaTekstowe_data()
@@ -283,13 +281,9 @@ void TestWpis::dopisz()
 
     PlikWpisow plik(plikStatystyk);
     QVERIFY(plik.otworz());
-    WpisStatystyki w;
-    QVERIFY(plik.CzytajWpis(plik.LiczbaWpisow(), w));
-    QCOMPARE(w, drugi());
-    if (poczatek > 0) {
-        QVERIFY(plik.CzytajWpis(1, w));
-        QCOMPARE(w.Osoba, pierwszy().Osoba);
-    }
+    QCOMPARE(wpisZBajtow(QByteArrayView(b).sliced((plik.LiczbaWpisow() - 1) * 123)), drugi());
+    if (poczatek > 0)
+        QCOMPARE(wpisZBajtow(b).Osoba, pierwszy().Osoba);
 }
 
 void TestWpis::zapisZaKoncemZostawiaZera()

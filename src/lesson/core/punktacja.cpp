@@ -31,7 +31,6 @@ float procentPoprawnych(int poprawne, int slow)
 
 QString tekstWyniku(int slow, int poprawne, float procent)
 {
-    return QStringLiteral("Słów: ") + QString::number(slow) + u'\r'
-        + QStringLiteral("Poprawnie: ") + QString::number(poprawne) + u'\r'
-        + QStringLiteral("Poprawność: ") + formatCalkowity(procent, QLocale::c()) + u'%';
+    return QStringLiteral("Słów: %1\rPoprawnie: %2\rPoprawność: %3%")
+        .arg(QString::number(slow), QString::number(poprawne), formatCalkowity(procent, QLocale::c()));
 }

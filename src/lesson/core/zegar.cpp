@@ -22,7 +22,7 @@ void tyknij(StanZegara &z)
 
 QString tekstCzasu(const StanZegara &z)
 {
-    return format00(z.minuty) + u':' + format00(z.sekundy) + u':' + QString::number(z.dziesiate);
+    return QStringLiteral("%1:%2:%3").arg(format00(z.minuty), format00(z.sekundy), QString::number(z.dziesiate));
 }
 
 float znakowNaSekunde(int dlugoscWpisu, int sekundyOdStartu)
@@ -32,15 +32,15 @@ float znakowNaSekunde(int dlugoscWpisu, int sekundyOdStartu)
 
 QString tekstNaSekunde(float znakowNaSek, int dlugoscWpisu, const QLocale &locale)
 {
-    return QStringLiteral("Znaków na sekundę: ") + formatDwaMiejsca(znakowNaSek, locale) + u'\r'
-        + QStringLiteral("Wszystkich znaków: ") + QString::number(dlugoscWpisu);
+    return QStringLiteral("Znaków na sekundę: %1\rWszystkich znaków: %2")
+        .arg(formatDwaMiejsca(znakowNaSek, locale), QString::number(dlugoscWpisu));
 }
 
 QString tekstNaMinute(float znakowNaSek, const QLocale &locale)
 {
     const float p = znakowNaSek * 60.0f;
     const double odczytana = wartoscTekstu(tekstFloat(p, locale));
-    return QStringLiteral("Znaków na minutę: ") + tekstDouble(odczytana, locale);
+    return QStringLiteral("Znaków na minutę: %1").arg(tekstDouble(odczytana, locale));
 }
 
 std::optional<int> krokAnimacji(qint16 &krok, qint16 &ile)

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr qsizetype poczatekOsoby = 57;
-
 // A field of zero bytes is no name: such records only come from a damaged
 // file or the gap left when a record is written past the end.
 bool pustePole(QByteArrayView pole)
@@ -39,7 +37,7 @@ QStringList osobyZPliku(QByteArrayView plik)
     QStringList osoby;
     QByteArray ogon;
     for (qint64 i = 0; i < ile; ++i) {
-        const qsizetype poczatek = qsizetype(i) * rozmiar + poczatekOsoby;
+        const qsizetype poczatek = qsizetype(i) * rozmiar + WpisStatystyki::Pozycja::Osoba;
         QByteArrayView pole;
         if (poczatek + szerokosc <= plik.size()) {
             pole = plik.sliced(poczatek, szerokosc);

@@ -4,25 +4,17 @@
 #include "pliki.h"
 #include "tabelastatystyk.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
 
-#include <sys/stat.h>
-
-namespace {
-
-constexpr qsizetype polaRekordu = 117;
-
-} // namespace
-
 QByteArray kopiaRekordu(QByteArrayView rekord)
 {
     QByteArray b(WpisStatystyki::rozmiar, '\0');
-    std::memcpy(b.data(), rekord.data(), size_t(qMin(rekord.size(), polaRekordu)));
-    qToLittleEndian<quint16>(WpisStatystyki::tagDaty, b.data() + 8);
+    std::memcpy(b.data(), rekord.data(),
+                size_t(qMin<qsizetype>(rekord.size(), WpisStatystyki::Pozycja::koniecPol)));
+    qToLittleEndian<quint16>(WpisStatystyki::tagDaty, b.data() + WpisStatystyki::Pozycja::tagGodziny);
     return b;
 }
 
@@ -38,11 +30,6 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
         return wynik;
     }
 
-    struct stat st;
-    if (::stat(QFile::encodeName(plik).constData(), &st) != 0 && errno == ENOENT) {
-        wynik.stan = Stan::PlikZmieniony;
-        return wynik;
-    }
     // The lock is held to the end, so no append of another copy falls
     // between the reading and the rename and is lost with the old file.
     PlikWpisow stary(plik);
@@ -90,23 +77,12 @@ WynikUsuniecia UsunWpis(qint64 numer, QByteArrayView oczekiwany, const QString &
     }
     const QString nowy = cel == plik ? tymczasowy : pliki::wzorzecTymczasowego(cel);
     const pliki::Zastapienie z = pliki::zastapPlik(cel, nowe, nowy);
-    const QString powod = pliki::opisBledu(z.kod);
-    switch (z.etap) {
-    case pliki::Zastapienie::Etap::Gotowe:
-        break;
-    case pliki::Zastapienie::Etap::Utworzenie:
-        wynik.blad = QStringLiteral("nie można utworzyć pliku %1 (%2)").arg(z.tymczasowy, powod);
-        return wynik;
-    case pliki::Zastapienie::Etap::Zapis:
-        wynik.blad = QStringLiteral("nie można zapisać pliku %1 (%2)").arg(z.tymczasowy, powod);
-        return wynik;
-    case pliki::Zastapienie::Etap::Zamiana:
-        wynik.blad = QStringLiteral("nie można zastąpić pliku %1 (%2)").arg(plik, powod);
+    if (!z.udane()) {
+        wynik.blad = pliki::powodZastapienia(z);
         return wynik;
     }
 
     wynik.stan = Stan::Usunieto;
-    wynik.ostatni = wpisZBajtow(tabela::bajtyRekordu(bajty, n));
     wynik.nowe = std::move(nowe);
     return wynik;
 }

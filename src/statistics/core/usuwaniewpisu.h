@@ -24,8 +24,6 @@ struct WynikUsuniecia
     };
     Stan stan = Stan::Blad;
     QString blad;
-    // The old file's last record, as a reader going through it ends with.
-    WpisStatystyki ostatni;
     // After a deletion: the bytes osoby.db now holds, exactly as written.
     QByteArray nowe;
 };

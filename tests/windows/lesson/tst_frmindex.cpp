@@ -78,6 +78,7 @@ private slots:
     void resetOfFilledBoxRunsChangeHandler();
     void keysOfTheWindow();
     void closeBoxEndsProgram();
+    void clearedHooksRestoreDefaults();
     void modeButtonsFocusOnlyEnabledBox();
     void messageBoxDoesNotRepeatActivation();
     void altKeysOpenMenus();
@@ -372,7 +373,7 @@ void TestFrmIndex::resetOfFilledBoxRunsChangeHandler()
     // Emptying the box ran the change handler: the clock and "GO!" are on.
     QVERIFY(f.tmrCzas->Enabled());
     QVERIFY(f.labgo->isVisible() && f.labgokrop->isVisible());
-    QCOMPARE(Module1::dlugoscWpisu, qint16(0));
+    QCOMPARE(f.dlugoscWpisu, qint16(0));
     QCOMPARE(f.Label5->Caption(), QStringLiteral("Wciśnięto: "));
 
     f.Command1->click();
@@ -413,6 +414,38 @@ void TestFrmIndex::closeBoxEndsProgram()
     QCOMPARE(m_s->zakonczenia, 1);
     przetworzZdarzenia();
     QVERIFY(!frmIndex::jesliIstnieje());
+}
+
+// With the tests' hooks cleared, F1 shows a real box, and Esc quits the
+// program's event loop.
+void TestFrmIndex::clearedHooksRestoreDefaults()
+{
+    frmIndex &f = zaladuj();
+    ustawOdpowiadacz({});
+    QStringList pokazane;
+    QTimer zamykanie;
+    connect(&zamykanie, &QTimer::timeout, [&pokazane] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            pokazane << box->text();
+            box->buttons().constFirst()->click();
+        }
+    });
+    zamykanie.start(10);
+    klawisz(f, Qt::Key_F1);
+    zamykanie.stop();
+    QCOMPARE(pokazane, QStringList{QStringLiteral("F1 - Pomoc")});
+    QVERIFY(m_s->komunikaty.isEmpty());
+
+    Okno::ustawKoniec({});
+    const auto przywroc = qScopeGuard([s = m_s.get()] { Okno::ustawKoniec([s] { ++s->zakonczenia; }); });
+    QTimer::singleShot(0, &f, [this, &f] { klawisz(f, Qt::Key_Escape); });
+    QTimer straz;
+    straz.setSingleShot(true);
+    connect(&straz, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    straz.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!frmIndex::jesliIstnieje());
+    QCOMPARE(m_s->zakonczenia, 0);
 }
 
 void TestFrmIndex::modeButtonsFocusOnlyEnabledBox()
@@ -508,7 +541,7 @@ void TestFrmIndex::lessonsTakeTheirLines()
     f.mnuKLasdfjkl->trigger();
     QCOMPARE(f.nazwaLekcji, QStringLiteral("Lekcja 3 wszystkie"));
     QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Trzecia lekcja"));
-    QCOMPARE(Module1::tekstLekcji, QStringLiteral("ala ma"));
+    QCOMPARE(f.tekstLekcji, QStringLiteral("ala ma"));
     QCOMPARE(f.Label1->Caption(), QStringLiteral("ala ma"));
     QCOMPARE(f.lblJileZnakow->Caption(), QStringLiteral("6 : znaków "));
     QCOMPARE(f.Label8->Caption(), QStringLiteral("a"));
@@ -519,7 +552,7 @@ void TestFrmIndex::lessonsTakeTheirLines()
     QCOMPARE(f.lblJakiT->Caption(), QStringLiteral("Druga lekcja"));
     QCOMPARE(f.Label1->Caption(), QStringLiteral("jkl; jkl;"));
     f.mnuKLgh->trigger();
-    QCOMPARE(Module1::tekstLekcji, QStringLiteral("ala ma "));
+    QCOMPARE(f.tekstLekcji, QStringLiteral("ala ma "));
 }
 
 void TestFrmIndex::testsDrawSameSequenceAndStoreTitle()
@@ -533,7 +566,7 @@ void TestFrmIndex::testsDrawSameSequenceAndStoreTitle()
         QCOMPARE(f.nazwaLekcji, tytul);
         const int nr = tytul.mid(8).toInt();
         QVERIFY(nr >= 1 && nr <= 11);
-        QCOMPARE(Module1::tekstLekcji, QStringLiteral("test numer %1 zażółć").arg(nr));
+        QCOMPARE(f.tekstLekcji, QStringLiteral("test numer %1 zażółć").arg(nr));
         pierwsze.append(tytul);
     }
     // A new start of the program draws the same tests again.
@@ -681,16 +714,16 @@ void TestFrmIndex::pasteEndsAtOnceAndEnterCountsTwo()
     f.mnuKLasdf->trigger();
     wpisz(f, QStringLiteral("ala ma kotx"));
     klawisz(f, Qt::Key_Return, QStringLiteral("\r"));
-    QCOMPARE(Module1::dlugoscWpisu, qint16(13));
+    QCOMPARE(f.dlugoscWpisu, qint16(13));
     QCOMPARE(f.Text1->Text(), QStringLiteral("ala ma kotx\r\n"));
     QVERIFY(!f.labok->isVisible());
     // Backspace takes the whole line break away again.
     klawisz(f, Qt::Key_Backspace, QStringLiteral("\b"));
-    QCOMPARE(Module1::dlugoscWpisu, qint16(11));
+    QCOMPARE(f.dlugoscWpisu, qint16(11));
     QVERIFY(!f.labok->isVisible());
     // Exactly one character more than the expected text ends it.
     wpisz(f, QStringLiteral("a"));
-    QCOMPARE(Module1::dlugoscWpisu, qint16(12));
+    QCOMPARE(f.dlugoscWpisu, qint16(12));
     QVERIFY(f.labok->isVisible());
 
     f.Command1->click();
@@ -704,7 +737,7 @@ void TestFrmIndex::pasteEndsAtOnceAndEnterCountsTwo()
     f.mnuKLasdf->trigger();
     QApplication::clipboard()->setText(QStringLiteral("zupelnie inne slowa!"));
     klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    QCOMPARE(Module1::dlugoscWpisu, qint16(20));
+    QCOMPARE(f.dlugoscWpisu, qint16(20));
     QVERIFY(!f.labok->isVisible());
 }
 
@@ -1102,7 +1135,7 @@ void TestFrmIndex::countsBeyondSixteenBits()
     f.mnuKLasdf->trigger();
     QApplication::clipboard()->setText(QString(40000, u'x'));
     klawisz(f, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    QCOMPARE(Module1::dlugoscWpisu, qint16(32767));
+    QCOMPARE(f.dlugoscWpisu, qint16(32767));
     f.tmrCzas_Timer();
     QCOMPARE(f.lblWynik->Caption(), QStringLiteral("Znaków na sekundę: 32767.00\rWszystkich znaków: 32767"));
 

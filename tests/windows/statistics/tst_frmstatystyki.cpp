@@ -360,7 +360,7 @@ void TestFrmStatystyki::emptyAndShortFiles()
     if (istnieje)
         m_s->zapisz(plikStatystyk, bajtyWpisu(rekord(1)).left(bajtow));
     m_s->zapisz(QStringLiteral("molvex.ini"), iniTak);
-    Module1::trybUsuwania = -1;
+    frmStatystyki::instancja().trybUsuwania = true;
 
     frmStatystyki &f = pokaz();
 
@@ -368,7 +368,7 @@ void TestFrmStatystyki::emptyAndShortFiles()
     QCOMPARE(f.grds->TextMatrix(0, 2), QStringLiteral(" Lekcja "));
     QVERIFY(m_s->istnieje(plikStatystyk));
     QCOMPARE(m_s->czytaj(plikStatystyk).size(), bajtow);
-    QCOMPARE(Module1::trybUsuwania, dalej ? 0 : -1);
+    QCOMPARE(f.trybUsuwania, !dalej);
     QCOMPARE(f.chckStat->checkState(), dalej ? Qt::Checked : Qt::Unchecked);
     QCOMPARE(m_s->czytaj(QStringLiteral("molvex.ini")), iniTak);
     QVERIFY(m_s->komunikaty.isEmpty());
@@ -543,7 +543,7 @@ void TestFrmStatystyki::menuHidesAndKeepsState()
     uzbroj(f);
     f.mnuEsc->trigger();
     QVERIFY(!f.isVisible());
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
     QCOMPARE(f.grds->Rows(), 3);
     QCOMPARE(f.chckStat->checkState(), Qt::Checked);
 
@@ -551,7 +551,7 @@ void TestFrmStatystyki::menuHidesAndKeepsState()
     m_s->zapisz(plikStatystyk, rekordy(1, 4));
     f.Show();
     QCOMPARE(f.grds->Rows(), 5);
-    QCOMPARE(Module1::trybUsuwania, 0);
+    QVERIFY(!f.trybUsuwania);
 }
 
 void TestFrmStatystyki::deleteRow_data()
@@ -600,7 +600,7 @@ void TestFrmStatystyki::deleteRow()
     }
     QCOMPARE(m_s->czytaj(plikStatystyk), zostaje);
     QVERIFY(!m_s->istnieje(plikTymczasowy));
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 
     // The grid without the row equals a grid built from the shortened file.
     const QList<QStringList> poUsunieciu = wiersze(f.grds);
@@ -623,7 +623,7 @@ void TestFrmStatystyki::noKeepsEverythingArmed()
     QCOMPARE(f.odpowiedzUsun, Odpowiedz::Nie);
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 5));
     QCOMPARE(wiersze(f.grds), przed);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 
     // Asked again; after a Yes, the next click asks again without the button.
     m_s->odpowiedz = {};
@@ -654,7 +654,7 @@ void TestFrmStatystyki::clickWithoutArmingDoesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&lekcje));
     f.windowHandle()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QCOMPARE(Module1::trybUsuwania, 0);
+    QVERIFY(!f.trybUsuwania);
     const qsizetype komunikatow = m_s->komunikaty.size();
     kliknij(f, 2);
     QCOMPARE(m_s->komunikaty.size(), komunikatow);
@@ -693,7 +693,7 @@ void TestFrmStatystyki::deleteFromKeyboard()
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(m_s->komunikaty.size(), 1);
     QCOMPARE(m_s->komunikaty.at(0).tekst, QStringLiteral("Wybierz rekord do usunięcia"));
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 
     QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), f.grds);
@@ -709,7 +709,7 @@ void TestFrmStatystyki::deleteFromKeyboard()
     QVERIFY(p.tekst.endsWith(QStringLiteral(" - Lekcja 4       ")));
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3) + rekordy(5, 1));
     QCOMPARE(f.grds->Rows(), 5);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 }
 
 void TestFrmStatystyki::deletingTheLastRecord()
@@ -732,7 +732,7 @@ void TestFrmStatystyki::deletingTheLastRecord()
     QCOMPARE(m_s->komunikaty.size(), 2);
     f.Hide();
     f.Show();
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 }
 
 void TestFrmStatystyki::failedDeletionKeepsFile()
@@ -751,7 +751,7 @@ void TestFrmStatystyki::failedDeletionKeepsFile()
     QVERIFY(k.tekst.endsWith(QStringLiteral("\nWpis nie został usunięty; zapisane wyniki pozostały bez zmian.")));
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
     QCOMPARE(wiersze(f.grds), przed);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 }
 
 namespace {
@@ -992,7 +992,7 @@ void TestFrmStatystyki::deletionWhileAnotherCopyHoldsTheLock()
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(1, 3));
     QVERIFY(!m_s->istnieje(plikTymczasowy));
     QCOMPARE(wiersze(f.grds), przed);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 }
 
 void TestFrmStatystyki::realBoxesDoNotRepeatActivation()
@@ -1010,7 +1010,7 @@ void TestFrmStatystyki::realBoxesDoNotRepeatActivation()
     QCOMPARE(boxy.teksty.size(), 2);
     QCOMPARE(boxy.teksty.at(1), QStringLiteral("Wybierz rekord do usunięcia"));
     QTest::qWait(50);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 
     kliknij(f, 3);
     QCOMPARE(boxy.teksty.size(), 3);
@@ -1018,7 +1018,7 @@ void TestFrmStatystyki::realBoxesDoNotRepeatActivation()
     QCOMPARE(m_s->czytaj(plikStatystyk), rekordy(2, 2));
     QTest::qWait(50);
     QCOMPARE(boxy.teksty.size(), 3);
-    QCOMPARE(Module1::trybUsuwania, -1);
+    QVERIFY(f.trybUsuwania);
 }
 
 void TestFrmStatystyki::moreRecordsThanTheGridHolds()
@@ -1311,11 +1311,11 @@ void TestFrmStatystyki::showingDuringExerciseChangesNothing()
     QTest::keyClicks(l.Text1, QStringLiteral("asdf j"));
     QVERIFY(l.tmrCzas->Enabled());
 
-    using namespace Module1;
     const auto stan = [&] {
-        return std::make_tuple(tekstLekcji, ileZnakow, dlugoscWpisu, minuty, sekundy, dziesiate, sekundyOdStartu,
-                               znakowNaSek, poprawneSlowa, imie, l.Text1->Text(), l.tmrCzas->Enabled(),
-                               l.lblCzas->Caption(), l.nazwaLekcji);
+        return std::make_tuple(l.tekstLekcji, l.ileZnakow, l.dlugoscWpisu, l.zegar.minuty, l.zegar.sekundy,
+                               l.zegar.dziesiate, l.zegar.sekundyOdStartu, l.znakowNaSek, l.poprawneSlowa,
+                               Module1::imie, l.Text1->Text(), l.tmrCzas->Enabled(), l.lblCzas->Caption(),
+                               l.nazwaLekcji);
     };
     const auto przed = stan();
     l.mnustatystyki->trigger();
@@ -1327,7 +1327,7 @@ void TestFrmStatystyki::showingDuringExerciseChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(&l));
     l.Text1->setFocus();
     QTest::keyClicks(l.Text1, QStringLiteral("kl"));
-    QCOMPARE(Module1::poprawneSlowa, 2);
+    QCOMPARE(l.poprawneSlowa, 2);
     QCOMPARE(m_s->czytaj(plikStatystyk).size(), 4 * WpisStatystyki::rozmiar);
 }
 
